@@ -1,5 +1,7 @@
 #pragma once
 
+#include "digitface.h"
+
 #include <QWidget>
 
 // One LED digit. Caption 0..9 lights that digit, any negative value leaves it dark.
@@ -57,4 +59,5 @@ private:
     int m_ledType = 0;
     int m_size = 45;
     int m_index = 0;
+    DigitFace m_face;
 };

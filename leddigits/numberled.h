@@ -1,5 +1,7 @@
 #pragma once
 
+#include "digitface.h"
+
 #include <QWidget>
 
 // A group of LED digits showing one number. Max fixes the number of places
@@ -80,6 +82,8 @@ protected:
 
 private:
     void updateGeometryFromSettings();
+    double DigitHeightTwips() const;
+    double DigitWidthTwips() const;
 
     int m_value = 0;
     int m_max = 99;
@@ -93,4 +97,5 @@ private:
     int m_paddingI = 90;
     int m_size = 45;
     int m_index = 0;
+    DigitFace m_face;
 };

@@ -1,0 +1,266 @@
+#include "numberled.h"
+
+#include "keyadapter.h"
+#include "ledcolor.h"
+#include "twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr double HeightTwipsPerSize = 15.0;
+constexpr int MaxSize = 32767;
+constexpr int DefaultDigitRatio = 74;
+constexpr int Dark = -1;
+
+// DigitRatio is 10 x H + W for the cells the enumeration offers; anything else is the default.
+bool CellProportions(int ratio, int& h, int& w) {
+    switch (ratio) {
+    case 53:
+    case 74:
+    case 95:
+    case 116:
+    case 137:
+        h = ratio / 10;
+        w = ratio % 10;
+        return true;
+    default:
+        return false;
+    }
+}
+
+int MouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int MouseButtons(Qt::MouseButtons buttons) {
+    int state = 0;
+    if (buttons & Qt::LeftButton) state |= 1;
+    if (buttons & Qt::RightButton) state |= 2;
+    if (buttons & Qt::MiddleButton) state |= 4;
+    return state;
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
+} // namespace
+
+NumberLED::NumberLED(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Hosts hear of pointer moves without a button held, too.
+    setMouseTracking(true);
+    updateGeometryFromSettings();
+}
+
+NumberLED::~NumberLED() = default;
+
+int NumberLED::Places() const {
+    int places = 1;
+    for (int rest = m_max; rest >= 10; rest /= 10)
+        ++places;
+    return places;
+}
+
+QList<int> NumberLED::PlaceCaptions() const {
+    const int places = Places();
+    QList<int> captions(places, Dark);
+    if (m_value < 0) return captions;
+    const QString digits = QString::number(m_value);
+    const int length = int(digits.size());
+    if (m_valueKind == 1) {
+        // Right-aligned; a number too long for the group keeps its rightmost digits.
+        for (int i = 0; i < places; ++i) {
+            const int fromRight = places - 1 - i;
+            if (fromRight < length)
+                captions[i] = digits.at(length - 1 - fromRight).digitValue();
+            else if (m_leadingZeros)
+                captions[i] = 0;
+        }
+    } else {
+        // Digits after the point, written from the left: the value zero-padded to Decimals.
+        const int zeros = std::max(0, m_decimals - length);
+        for (int i = 0; i < places; ++i) {
+            if (i < zeros)
+                captions[i] = 0;
+            else if (i - zeros < length)
+                captions[i] = digits.at(i - zeros).digitValue();
+        }
+    }
+    return captions;
+}
+
+double NumberLED::DigitHeightTwips() const {
+    return m_size * HeightTwipsPerSize;
+}
+
+double NumberLED::DigitWidthTwips() const {
+    int h = 0, w = 0;
+    if (!CellProportions(m_digitRatio, h, w)) CellProportions(DefaultDigitRatio, h, w);
+    return DigitHeightTwips() * w / h;
+}
+
+QSize NumberLED::sizeHint() const {
+    const int places = Places();
+    const double width = places * DigitWidthTwips() + (places - 1) * double(m_paddingI);
+    return QSize(TwipsToPixels(width), TwipsToPixels(DigitHeightTwips()));
+}
+
+void NumberLED::updateGeometryFromSettings() {
+    updateGeometry();
+    resize(sizeHint());
+}
+
+void NumberLED::setValue(int value) {
+    if (value == m_value) return;
+    const QList<int> before = PlaceCaptions();
+    m_value = value;
+    emit ValueChanged(value);
+    if (PlaceCaptions() != before) update();
+}
+
+void NumberLED::setMax(int max) {
+    if (max == m_max) return;
+    const int places = Places();
+    const QList<int> before = PlaceCaptions();
+    m_max = max;
+    if (Places() != places)
+        updateGeometryFromSettings();
+    else if (PlaceCaptions() != before)
+        update();
+}
+
+void NumberLED::setLeadingZeros(bool on) {
+    if (on == m_leadingZeros) return;
+    const QList<int> before = PlaceCaptions();
+    m_leadingZeros = on;
+    if (PlaceCaptions() != before) update();
+}
+
+void NumberLED::setValueKind(int kind) {
+    if ((kind != 0 && kind != 1) || kind == m_valueKind) return;
+    const QList<int> before = PlaceCaptions();
+    m_valueKind = kind;
+    if (PlaceCaptions() != before) update();
+}
+
+void NumberLED::setDecimals(int decimals) {
+    if (decimals < 0 || decimals == m_decimals) return;
+    const QList<int> before = PlaceCaptions();
+    m_decimals = decimals;
+    if (PlaceCaptions() != before) update();
+}
+
+void NumberLED::setLitColor(int bgr) {
+    if (bgr == m_litColor) return;
+    m_litColor = bgr;
+    update();
+}
+
+void NumberLED::setBackColor(int bgr) {
+    if (bgr == m_backColor) return;
+    m_backColor = bgr;
+    update();
+}
+
+void NumberLED::setLEDType(int type) {
+    if ((type != 0 && type != 1) || type == m_ledType) return;
+    m_ledType = type;
+    update();
+}
+
+void NumberLED::setDigitRatio(int ratio) {
+    if (ratio == m_digitRatio) return;
+    const double width = DigitWidthTwips();
+    m_digitRatio = ratio;
+    if (DigitWidthTwips() != width) updateGeometryFromSettings();
+}
+
+void NumberLED::setPaddingI(int twips) {
+    if (twips < 0 || twips == m_paddingI) return;
+    m_paddingI = twips;
+    updateGeometryFromSettings();
+    if (Places() > 1) update();
+}
+
+void NumberLED::setSize(int size) {
+    if (size < 1 || size > MaxSize || size == m_size) return;
+    m_size = size;
+    updateGeometryFromSettings();
+    update();
+}
+
+void NumberLED::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor back = FromBgr(m_backColor);
+    const QColor lit = FromBgr(m_litColor);
+    const QColor unlit = DigitFace::UnlitColor(lit, back);
+    painter.fillRect(rect(), back);
+
+    const double pixelsPerTwip = 1.0 / TwipsPerPixel();
+    const double digitWidth = DigitWidthTwips() * pixelsPerTwip;
+    const double step = (DigitWidthTwips() + m_paddingI) * pixelsPerTwip;
+    m_face.setGeometry(QSizeF(digitWidth, height()), m_ledType);
+    const QList<int> captions = PlaceCaptions();
+    for (int i = 0; i < captions.size(); ++i)
+        m_face.paint(painter, QPointF(i * step, 0), captions[i], lit, unlit);
+}
+
+void NumberLED::keyPressEvent(QKeyEvent* event) {
+    const KeyStroke stroke = TranslateKey(*event);
+    emit KeyDown(m_index, stroke.KeyCode, stroke.Shift);
+    if (stroke.KeyAscii != 0) emit KeyPress(m_index, stroke.KeyAscii);
+    event->accept();
+}
+
+void NumberLED::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    if (event->isAutoRepeat()) return;
+    const KeyStroke stroke = TranslateKey(*event);
+    emit KeyUp(m_index, stroke.KeyCode, stroke.Shift);
+}
+
+void NumberLED::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseDown(m_index, MouseButton(event->button()), ShiftState(event->modifiers()),
+                   float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
+    event->accept();
+}
+
+void NumberLED::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseMove(m_index, MouseButtons(event->buttons()), ShiftState(event->modifiers()),
+                   float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
+    event->accept();
+}
+
+void NumberLED::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    emit MouseUp(m_index, MouseButton(event->button()), ShiftState(event->modifiers()),
+                 float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
+    // A click is a left press and release over the group.
+    if (event->button() == Qt::LeftButton && rect().contains(p.toPoint())) emit Click(m_index);
+    event->accept();
+}
+
+void NumberLED::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit DblClick(m_index);
+    event->accept();
+}
