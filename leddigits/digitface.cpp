@@ -15,9 +15,9 @@ namespace {
 constexpr double SlantDegrees = 6.5;
 constexpr double MarginTop = 0.04;  // of the height, above and below
 constexpr double MarginSide = 0.04; // of the width, left and right
-constexpr double ThicknessOfWidth = 0.21;
-constexpr double ThicknessOfHeight = 0.1;
-constexpr double GapOfThickness = 0.09;
+constexpr double ThicknessOfWidth = 0.235;
+constexpr double ThicknessOfHeight = 0.11;
+constexpr double GapOfThickness = 0.12;
 
 // Dot matrix: the dot diameter as a part of the smaller cell side.
 constexpr double DotFill = 0.84;
@@ -156,6 +156,16 @@ void DigitFace::buildGlyph(int slot) {
     m_lit[slot] = lit;
     m_unlit[slot] = unlit;
     m_glyphBuilt[slot] = true;
+}
+
+int DigitFace::cellCount() {
+    buildCells();
+    return int(m_cells.size());
+}
+
+QPainterPath DigitFace::cell(int index) {
+    buildCells();
+    return index >= 0 && index < int(m_cells.size()) ? m_cells[index] : QPainterPath();
 }
 
 const QPainterPath& DigitFace::litPath(int caption) {

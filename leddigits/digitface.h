@@ -30,6 +30,10 @@ public:
     const QPainterPath& litPath(int caption);
     const QPainterPath& unlitPath(int caption);
 
+    // One segment (a-g) or one dot (row by row), where it lies in the box.
+    int cellCount();
+    QPainterPath cell(int index);
+
     // An unlit LED: a little of the lit colour over the back colour.
     static QColor UnlitColor(const QColor& lit, const QColor& back);
 
