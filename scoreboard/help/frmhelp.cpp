@@ -1,0 +1,123 @@
+#include "frmhelp.h"
+
+#include "helptwips.h"
+#include "ordinaryfile.h"
+#include "rtfreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTextBrowser>
+
+#include <algorithm>
+
+QString frmHelp::HelpFileName() {
+    return QStringLiteral("tallymathelpfile.rtf");
+}
+
+QString frmHelp::MissingMessage() {
+    return QStringLiteral(
+        "Help file has been moved from its normal location.  Please reinstall the program.");
+}
+
+QString frmHelp::HelpFilePath(const QString& programFolder) {
+    return QDir::toNativeSeparators(programFolder + QDir::separator() + HelpFileName());
+}
+
+frmHelp::frmHelp(const QString& programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_rtbHelp(new QTextBrowser(this)) {
+    setWindowTitle(QStringLiteral("Tallymat Help"));
+    m_rtbHelp->setObjectName(QStringLiteral("rtbHelp"));
+    m_rtbHelp->setReadOnly(true);
+    m_rtbHelp->setLineWrapMode(QTextEdit::FixedPixelWidth);
+
+    Load(programFolder);
+
+    resize(HelpTwipsToPixels(InnerWidthTwips), HelpTwipsToPixels(InnerHeightTwips));
+    CentreOnScreen();
+    ArrangeViewer();
+}
+
+frmHelp* frmHelp::ShowHelp(const QString& programFolder) {
+    static QPointer<frmHelp> instance;
+    if (!instance) {
+        instance = new frmHelp(programFolder);
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    instance->setWindowState(instance->windowState() & ~Qt::WindowMinimized);
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return instance;
+}
+
+void frmHelp::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect frame(QPoint(0, 0), frameGeometry().size());
+    QPoint topLeft = screen->geometry().center() - frame.center();
+    // On a screen smaller than the window, keep the title bar within reach.
+    const QRect available = screen->availableGeometry();
+    topLeft.setX(std::max(topLeft.x(), available.left()));
+    topLeft.setY(std::max(topLeft.y(), available.top()));
+    move(topLeft);
+}
+
+void frmHelp::Load(const QString& programFolder) {
+    const QString path = HelpFilePath(programFolder);
+    if (IsOrdinaryFile(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.read(MaxDocumentBytes);
+            // A file that is not RTF at all is still worth showing as it is.
+            if (!ReadRtf(bytes, m_rtbHelp->document()))
+                m_rtbHelp->setPlainText(QString::fromUtf8(bytes));
+            return;
+        }
+    }
+    m_rtbHelp->setPlainText(MissingMessage());
+}
+
+void frmHelp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isMinimized()) return;
+    ArrangeViewer();
+}
+
+void frmHelp::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window frame is known only once the window is on screen.
+    if (!m_shown) CentreOnScreen();
+    m_shown = true;
+    ArrangeViewer();
+}
+
+QSize frmHelp::FrameExtents() const {
+    const QSize extents = frameGeometry().size() - geometry().size();
+    return extents.expandedTo(QSize(0, 0));
+}
+
+void frmHelp::ArrangeViewer() {
+    // The limits are on the outer size; the platform enforces them on the inner one.
+    const QSize frame = FrameExtents();
+    const QSize minOuter(HelpTwipsToPixels(MinOuterWidthTwips),
+                         HelpTwipsToPixels(MinOuterHeightTwips));
+    const QSize minInner = (minOuter - frame).expandedTo(QSize(1, 1));
+    if (minimumSize() != minInner) setMinimumSize(minInner);
+    if (width() < minInner.width() || height() < minInner.height()) {
+        resize(size().expandedTo(minInner)); // the resulting resize event arranges the viewer
+        return;
+    }
+
+    const QSize outer = size() + frame;
+    const int viewerWidth =
+        std::max(0, outer.width() - HelpTwipsToPixels(ViewerWidthAllowanceTwips));
+    const int viewerHeight =
+        std::max(0, outer.height() - HelpTwipsToPixels(ViewerHeightAllowanceTwips));
+    const QRect viewer(HelpTwipsToPixels(ViewerLeftTwips), 0, viewerWidth, viewerHeight);
+    const int wrap = std::max(1, viewerWidth - HelpTwipsToPixels(WrapMarginTwips));
+    if (m_rtbHelp->geometry() != viewer) m_rtbHelp->setGeometry(viewer);
+    if (m_rtbHelp->lineWrapColumnOrWidth() != wrap) m_rtbHelp->setLineWrapColumnOrWidth(wrap);
+}
