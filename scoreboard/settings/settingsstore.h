@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The per-user store of settings: texts addressed by application, section and key.
+class SettingsStore {
+public:
+    SettingsStore() = default;
+    virtual ~SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The stored text, or defaultValue when nothing is stored under that key.
+    virtual QString Read(const QString& app, const QString& section, const QString& key,
+                         const QString& defaultValue) = 0;
+    // Creates or replaces the value. It is safe on disk after the next Flush().
+    virtual void Write(const QString& app, const QString& section, const QString& key,
+                       const QString& value) = 0;
+    // Writes through everything written so far, all at once.
+    virtual void Flush() = 0;
+};

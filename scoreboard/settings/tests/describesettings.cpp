@@ -1,0 +1,55 @@
+#include "describesettings.h"
+
+#include "modwrestling.h"
+
+QStringList DescribeSettings(const modWrestling& s) {
+    QStringList out{
+        QStringLiteral("FormColor=%1").arg(s.FormColor),
+        QStringLiteral("LEDBackColor=%1").arg(s.LEDBackColor),
+        QStringLiteral("TextColor=%1").arg(s.TextColor),
+        QStringLiteral("LEDScoreColor=%1").arg(s.LEDScoreColor),
+        QStringLiteral("LEDTimeColor=%1").arg(s.LEDTimeColor),
+        QStringLiteral("HomeColor=%1").arg(s.HomeColor),
+        QStringLiteral("VisitorColor=%1").arg(s.VisitorColor),
+        QStringLiteral("StartStopClockKey=%1").arg(s.StartStopClockKey),
+        QStringLiteral("ResetClockKey=%1").arg(s.ResetClockKey),
+        QStringLiteral("ResetMatchKey=%1").arg(s.ResetMatchKey),
+        QStringLiteral("ResetPeriodKey=%1").arg(s.ResetPeriodKey),
+        QStringLiteral("ClearKey=%1").arg(s.ClearKey),
+        QStringLiteral("Home1Key=%1").arg(s.Home1Key),
+        QStringLiteral("Visitor1Key=%1").arg(s.Visitor1Key),
+        QStringLiteral("BuzzerKey=%1").arg(s.BuzzerKey),
+        QStringLiteral("BuzzerFile=") + s.BuzzerFile,
+        QStringLiteral("HomeText=") + s.HomeText,
+        QStringLiteral("GuestText=") + s.GuestText,
+    };
+    for (int n = 1; n <= 9; ++n)
+        out << QStringLiteral("PeriodDuration%1=%2").arg(n).arg(s.PeriodDuration[n]);
+    out << QStringLiteral("LEDType=%1").arg(s.LEDType);
+    return out;
+}
+
+modWrestling ChangedSettings() {
+    modWrestling s;
+    s.FormColor = 0x123456;
+    s.LEDBackColor = 0x010203;
+    s.TextColor = 0xFFFFFE;
+    s.LEDScoreColor = 0;
+    s.LEDTimeColor = 0xFFFFFF;
+    s.HomeColor = 0xABCDEF;
+    s.VisitorColor = 0x00FF00;
+    s.StartStopClockKey = 'S';
+    s.ResetClockKey = 'R';
+    s.ResetMatchKey = 1;
+    s.ResetPeriodKey = 255;
+    s.ClearKey = ' ';
+    s.Home1Key = '1';
+    s.Visitor1Key = '2';
+    s.BuzzerKey = 0xE9; // é
+    s.BuzzerFile = QStringLiteral("/opt/sounds/air horn.wav");
+    s.HomeText = QStringLiteral("Lakeside Wrestling Club");
+    s.GuestText = QStringLiteral("Hill");
+    s.PeriodDuration = {0, 180, 0, 599, 1, 2, 3, 4, 5, 6};
+    s.LEDType = 1;
+    return s;
+}

@@ -1,0 +1,286 @@
+#include "modsettings.h"
+#include "describesettings.h"
+#include "memorysettingsstore.h"
+#include "modwrestling.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kApp = QStringLiteral("Tallymat");
+const QString kFolder = QStringLiteral("/opt/tallymat");
+
+const QStringList kLoadOrder{
+    "ColorSettings/FormColor",      "ColorSettings/LEDBackColor",    "ColorSettings/TextColor",
+    "ColorSettings/LEDScoreColor",  "ColorSettings/LEDTimeColor",    "ColorSettings/HomeColor",
+    "ColorSettings/VisitorColor",   "KeySettings/StartStopClockKey", "KeySettings/ResetClockKey",
+    "KeySettings/ResetMatchKey",    "KeySettings/ResetPeriodKey",    "KeySettings/ClearKey",
+    "KeySettings/Home1Key",         "KeySettings/Visitor1Key",       "KeySettings/BuzzerKey",
+    "KeySettings/BuzzerFile",       "TextSettings/HomeText",         "TextSettings/GuestText",
+    "TextSettings/PeriodDuration1", "TextSettings/PeriodDuration2",  "TextSettings/PeriodDuration3",
+    "TextSettings/PeriodDuration4", "TextSettings/PeriodDuration5",  "TextSettings/PeriodDuration6",
+    "TextSettings/PeriodDuration7", "TextSettings/PeriodDuration8",  "TextSettings/PeriodDuration9",
+    "PicSettings/LEDType",
+};
+
+// Every field off its default, so a load that skips one shows.
+modWrestling Scrambled() {
+    modWrestling s = ChangedSettings();
+    s.BuzzerFile = QStringLiteral("stale.wav");
+    return s;
+}
+
+modWrestling Defaults() {
+    modWrestling s;
+    s.BuzzerFile = DefaultBuzzerFile(kFolder);
+    return s;
+}
+
+modWrestling Load(MemorySettingsStore& store) {
+    modWrestling state = Scrambled();
+    LoadSettings(state, store, kFolder);
+    return state;
+}
+
+} // namespace
+
+TEST(LoadSettings, EmptyStoreGivesTheDefaults) {
+    MemorySettingsStore store;
+    const modWrestling state = Load(store);
+    EXPECT_EQ(DescribeSettings(state), DescribeSettings(Defaults()));
+    EXPECT_EQ(state.StartStopClockKey, 115); // lower-case s
+    EXPECT_NE(state.StartStopClockKey, 'S');
+    EXPECT_EQ(state.BuzzerFile, kFolder + QDir::separator() + "buzzer.wav");
+    EXPECT_EQ(store.Size(), 0u); // loading writes nothing
+    EXPECT_TRUE(store.Writes().isEmpty());
+}
+
+TEST(LoadSettings, ReadsTheEntriesInOrder) {
+    MemorySettingsStore store;
+    Load(store);
+    EXPECT_EQ(store.Reads(), kLoadOrder);
+}
+
+TEST(LoadSettings, OnlyTheFourthPeriodStored) {
+    MemorySettingsStore store;
+    store.Preset(kApp, "TextSettings", "PeriodDuration4", "45");
+    const modWrestling state = Load(store);
+    const std::array<std::int16_t, 10> expected{0, 120, 120, 120, 45, 30, 30, 60, 30, 30};
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(state.PeriodDuration[n], expected[n]) << "period " << n;
+}
+
+TEST(LoadSettings, StoredValuesAreTakenAsTheyAre) {
+    const QString longName = QStringLiteral("Lakeside Wrestling Club of Östersund, Sweden");
+    MemorySettingsStore store;
+    store.Preset(kApp, "TextSettings", "HomeText", longName);
+    store.Preset(kApp, "TextSettings", "GuestText", "");
+    store.Preset(kApp, "TextSettings", "PeriodDuration2", "0");
+    store.Preset(kApp, "KeySettings", "StartStopClockKey", "83");
+    store.Preset(kApp, "KeySettings", "BuzzerFile", "");
+    const modWrestling state = Load(store);
+    EXPECT_EQ(state.HomeText, longName); // the 8-character limit is the dialog's, not the store's
+    EXPECT_EQ(state.GuestText, "");
+    EXPECT_EQ(state.PeriodDuration[2], 0);
+    EXPECT_EQ(state.StartStopClockKey, 'S'); // upper case: a different key from s
+    EXPECT_EQ(state.BuzzerFile, "");         // an explicitly empty file means no buzzer
+}
+
+TEST(LoadSettings, EntriesOfAnotherApplicationOrSectionAreNotOurs) {
+    MemorySettingsStore store;
+    store.Preset("Other", "KeySettings", "ClearKey", "120");
+    store.Preset(kApp, "keysettings", "ClearKey", "120");
+    store.Preset(kApp, "TextSettings", "ClearKey", "120");
+    EXPECT_EQ(Load(store).ClearKey, 'c');
+}
+
+namespace {
+
+enum class Kind { Color, KeyCode, Duration, DigitStyle };
+
+struct IntegerEntry {
+    const char* section;
+    std::string key;
+    Kind kind;
+    std::function<std::int32_t(const modWrestling&)> get;
+};
+
+std::vector<IntegerEntry> IntegerEntries() {
+    std::vector<IntegerEntry> entries{
+        {"ColorSettings", "FormColor", Kind::Color, [](auto& s) { return s.FormColor; }},
+        {"ColorSettings", "LEDBackColor", Kind::Color, [](auto& s) { return s.LEDBackColor; }},
+        {"ColorSettings", "TextColor", Kind::Color, [](auto& s) { return s.TextColor; }},
+        {"ColorSettings", "LEDScoreColor", Kind::Color, [](auto& s) { return s.LEDScoreColor; }},
+        {"ColorSettings", "LEDTimeColor", Kind::Color, [](auto& s) { return s.LEDTimeColor; }},
+        {"ColorSettings", "HomeColor", Kind::Color, [](auto& s) { return s.HomeColor; }},
+        {"ColorSettings", "VisitorColor", Kind::Color, [](auto& s) { return s.VisitorColor; }},
+        {"KeySettings", "StartStopClockKey", Kind::KeyCode,
+         [](auto& s) { return s.StartStopClockKey; }},
+        {"KeySettings", "ResetClockKey", Kind::KeyCode, [](auto& s) { return s.ResetClockKey; }},
+        {"KeySettings", "ResetMatchKey", Kind::KeyCode, [](auto& s) { return s.ResetMatchKey; }},
+        {"KeySettings", "ResetPeriodKey", Kind::KeyCode, [](auto& s) { return s.ResetPeriodKey; }},
+        {"KeySettings", "ClearKey", Kind::KeyCode, [](auto& s) { return s.ClearKey; }},
+        {"KeySettings", "Home1Key", Kind::KeyCode, [](auto& s) { return s.Home1Key; }},
+        {"KeySettings", "Visitor1Key", Kind::KeyCode, [](auto& s) { return s.Visitor1Key; }},
+        {"KeySettings", "BuzzerKey", Kind::KeyCode, [](auto& s) { return s.BuzzerKey; }},
+        {"PicSettings", "LEDType", Kind::DigitStyle, [](auto& s) { return s.LEDType; }},
+    };
+    for (int n = 1; n <= 9; ++n)
+        entries.push_back({"TextSettings", "PeriodDuration" + std::to_string(n), Kind::Duration,
+                           [n](auto& s) { return s.PeriodDuration[n]; }});
+    return entries;
+}
+
+// Texts that are wrong for every kind of integer entry.
+const char* const kNeverValid[] = {"abc",
+                                   "",
+                                   "12abc",
+                                   "1e3",
+                                   " 5",
+                                   "5 ",
+                                   "+5",
+                                   "1.0",
+                                   "0x1F",
+                                   "-",
+                                   "99999999999999999999",
+                                   "-99999999999999999999"};
+
+struct KindCases {
+    std::vector<const char*> outOfRange;
+    const char* lowest;
+    const char* highest;
+};
+
+KindCases CasesFor(Kind kind) {
+    switch (kind) {
+    case Kind::Color:
+        return {{"-1", "16777216", "2147483648"}, "0", "16777215"};
+    case Kind::KeyCode:
+        return {{"0", "-1", "256", "65651"}, "1", "255"};
+    case Kind::Duration:
+        return {{"-1", "600", "32768", "65656"}, "0", "599"};
+    case Kind::DigitStyle:
+        return {{"-1", "2", "65536"}, "0", "1"};
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(LoadSettings, BadStoredIntegersFallBackToThatEntrysDefault) {
+    const modWrestling defaults = Defaults();
+    for (const IntegerEntry& entry : IntegerEntries()) {
+        std::vector<const char*> bad(std::begin(kNeverValid), std::end(kNeverValid));
+        for (const char* text : CasesFor(entry.kind).outOfRange)
+            bad.push_back(text);
+        for (const char* text : bad) {
+            MemorySettingsStore store;
+            store.Preset(kApp, entry.section, QString::fromStdString(entry.key), text);
+            const modWrestling state = Load(store);
+            // The bad entry takes its default and nothing else is disturbed.
+            EXPECT_EQ(DescribeSettings(state), DescribeSettings(defaults))
+                << entry.key << " = \"" << text << '"';
+        }
+    }
+}
+
+TEST(LoadSettings, IntegersAtTheirLimitsAreAccepted) {
+    for (const IntegerEntry& entry : IntegerEntries()) {
+        const KindCases cases = CasesFor(entry.kind);
+        for (const char* text : {cases.lowest, cases.highest}) {
+            MemorySettingsStore store;
+            store.Preset(kApp, entry.section, QString::fromStdString(entry.key), text);
+            EXPECT_EQ(entry.get(Load(store)), std::stoi(text)) << entry.key << " = " << text;
+        }
+    }
+}
+
+TEST(SaveSettings, WritesAll28EntriesInOrderThenFlushesOnce) {
+    const modWrestling state = ChangedSettings();
+    MemorySettingsStore store;
+    SaveSettings(state, store);
+
+    const QList<MemorySettingsStore::Entry> expected{
+        {kApp, "KeySettings", "StartStopClockKey", "83"},
+        {kApp, "KeySettings", "ResetClockKey", "82"},
+        {kApp, "KeySettings", "ResetMatchKey", "1"},
+        {kApp, "KeySettings", "ResetPeriodKey", "255"},
+        {kApp, "KeySettings", "ClearKey", "32"},
+        {kApp, "KeySettings", "Home1Key", "49"},
+        {kApp, "KeySettings", "Visitor1Key", "50"},
+        {kApp, "KeySettings", "BuzzerKey", "233"},
+        {kApp, "KeySettings", "BuzzerFile", "/opt/sounds/air horn.wav"},
+        {kApp, "ColorSettings", "FormColor", "1193046"},
+        {kApp, "ColorSettings", "TextColor", "16777214"},
+        {kApp, "ColorSettings", "LEDBackColor", "66051"},
+        {kApp, "ColorSettings", "LEDScoreColor", "0"},
+        {kApp, "ColorSettings", "LEDTimeColor", "16777215"},
+        {kApp, "ColorSettings", "HomeColor", "11259375"},
+        {kApp, "ColorSettings", "VisitorColor", "65280"},
+        {kApp, "TextSettings", "HomeText", "Lakeside Wrestling Club"},
+        {kApp, "TextSettings", "GuestText", "Hill"},
+        {kApp, "TextSettings", "PeriodDuration1", "180"},
+        {kApp, "TextSettings", "PeriodDuration2", "0"},
+        {kApp, "TextSettings", "PeriodDuration3", "599"},
+        {kApp, "TextSettings", "PeriodDuration4", "1"},
+        {kApp, "TextSettings", "PeriodDuration5", "2"},
+        {kApp, "TextSettings", "PeriodDuration6", "3"},
+        {kApp, "TextSettings", "PeriodDuration7", "4"},
+        {kApp, "TextSettings", "PeriodDuration8", "5"},
+        {kApp, "TextSettings", "PeriodDuration9", "6"},
+        {kApp, "PicSettings", "LEDType", "1"},
+    };
+    ASSERT_EQ(store.Writes().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const auto& got = store.Writes()[i];
+        EXPECT_EQ(got, expected[i]) << i << ": " << got.section.toStdString() << '/'
+                                    << got.key.toStdString() << '=' << got.value.toStdString();
+    }
+    EXPECT_EQ(store.FlushCount(), 1);
+    EXPECT_EQ(store.WritesAtLastFlush(), 28);
+    EXPECT_EQ(store.Size(), 28u);
+}
+
+TEST(SaveSettings, WritesDefaultsTooAndTheyLoadBack) {
+    MemorySettingsStore store;
+    SaveSettings(Defaults(), store);
+    EXPECT_EQ(store.Size(), 28u);
+    EXPECT_EQ(store.Value(kApp, "ColorSettings", "FormColor"), "4210752");
+    EXPECT_EQ(store.Value(kApp, "KeySettings", "StartStopClockKey"), "115");
+    EXPECT_EQ(DescribeSettings(Load(store)), DescribeSettings(Defaults()));
+}
+
+TEST(SaveSettings, ValuesTheLoaderWouldRefuseAreStillWrittenAsNumbers) {
+    // The options dialog never produces these; if the state holds one, the text form stays
+    // a plain decimal with a leading minus, and the next load falls back to the default.
+    modWrestling state = Defaults();
+    state.ClearKey = -1;
+    state.FormColor = -16777216;
+    MemorySettingsStore store;
+    SaveSettings(state, store);
+    EXPECT_EQ(store.Value(kApp, "KeySettings", "ClearKey"), "-1");
+    EXPECT_EQ(store.Value(kApp, "ColorSettings", "FormColor"), "-16777216");
+    EXPECT_EQ(DescribeSettings(Load(store)), DescribeSettings(Defaults()));
+}
+
+TEST(SaveSettings, WhatIsSavedLoadsBackTheSame) {
+    MemorySettingsStore store;
+    SaveSettings(ChangedSettings(), store);
+    modWrestling loaded;
+    LoadSettings(loaded, store, kFolder);
+    EXPECT_EQ(DescribeSettings(loaded), DescribeSettings(ChangedSettings()));
+}
+
+TEST(DefaultBuzzerFile, JoinsFolderAndNameWithOneSeparator) {
+    const QString sep = QDir::separator();
+    EXPECT_EQ(DefaultBuzzerFile("/opt/tallymat"),
+              QDir::toNativeSeparators("/opt/tallymat") + sep + "buzzer.wav");
+    EXPECT_EQ(DefaultBuzzerFile("/"), sep + "buzzer.wav");
+    EXPECT_EQ(DefaultBuzzerFile("/opt/tallymat/"),
+              QDir::toNativeSeparators("/opt/tallymat/buzzer.wav"));
+    EXPECT_EQ(DefaultBuzzerFile(""), "buzzer.wav");
+}

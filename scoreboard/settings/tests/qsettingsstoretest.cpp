@@ -1,0 +1,212 @@
+#include "qsettingsstore.h"
+#include "describesettings.h"
+#include "modsettings.h"
+#include "modwrestling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const QString kApp = QStringLiteral("Tallymat");
+
+class QSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString Path(const QString& name = QStringLiteral("Tallymat.ini")) const {
+        return m_dir.filePath(name);
+    }
+
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteRaw(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static modWrestling LoadFrom(const QString& path) {
+        QSettingsStore store(path);
+        modWrestling state;
+        LoadSettings(state, store, QStringLiteral("/opt/tallymat"));
+        return state;
+    }
+
+    static modWrestling Defaults() {
+        modWrestling state;
+        state.BuzzerFile = DefaultBuzzerFile(QStringLiteral("/opt/tallymat"));
+        return state;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(QSettingsStoreTest, SettingsRoundTripThroughTheFile) {
+    modWrestling saved = ChangedSettings();
+    // Texts that the INI format has to quote or escape.
+    saved.HomeText = QStringLiteral("Smith, Jones; \"A=B\" #1 [x] @home");
+    saved.GuestText = QStringLiteral("  Ünïcødé  ");
+    saved.BuzzerFile = QStringLiteral("C:\\Program Files\\Tallymat\\horn,2.wav");
+    {
+        QSettingsStore store(Path());
+        SaveSettings(saved, store);
+        EXPECT_TRUE(store.FlushSucceeded());
+    }
+    EXPECT_EQ(DescribeSettings(LoadFrom(Path())), DescribeSettings(saved));
+}
+
+TEST_F(QSettingsStoreTest, FileHasOneGroupPerSectionAndPlainDecimalValues) {
+    {
+        QSettingsStore store(Path());
+        SaveSettings(Defaults(), store);
+    }
+    const QString text = QString::fromUtf8(Contents(Path()));
+    for (const char* line :
+         {"[ColorSettings]", "FormColor=4210752", "LEDScoreColor=33023", "[KeySettings]",
+          "StartStopClockKey=115", "BuzzerKey=98", "[TextSettings]", "HomeText=Home",
+          "PeriodDuration1=120", "PeriodDuration9=30", "[PicSettings]", "LEDType=0"})
+        EXPECT_TRUE(text.contains(QLatin1String(line) + u'\n')) << line << "\n"
+                                                                << text.toStdString();
+
+    QSettings raw(Path(), QSettings::IniFormat);
+    EXPECT_EQ(raw.allKeys().size(), 28);
+    EXPECT_EQ(raw.childGroups(),
+              QStringList({"ColorSettings", "KeySettings", "PicSettings", "TextSettings"}));
+}
+
+TEST_F(QSettingsStoreTest, NothingReachesTheDiskBeforeFlush) {
+    QSettingsStore store(Path());
+    store.Write(kApp, "TextSettings", "HomeText", "Lakeside");
+    store.Write(kApp, "TextSettings", "GuestText", "Hill");
+    EXPECT_FALSE(QFile::exists(Path()));
+    EXPECT_EQ(store.Read(kApp, "TextSettings", "HomeText", "Home"), "Lakeside");
+    store.Flush();
+    EXPECT_TRUE(store.FlushSucceeded());
+    EXPECT_TRUE(QFile::exists(Path()));
+
+    QSettingsStore other(Path());
+    EXPECT_EQ(other.Read(kApp, "TextSettings", "GuestText", "Guest"), "Hill");
+}
+
+TEST_F(QSettingsStoreTest, SaveReplacesTheFileInsteadOfRewritingIt) {
+    modWrestling first = Defaults();
+    first.HomeText = QStringLiteral("First");
+    modWrestling second = Defaults();
+    second.HomeText = QStringLiteral("Second");
+    {
+        QSettingsStore store(Path());
+        SaveSettings(first, store);
+    }
+    const QByteArray before = Contents(Path());
+    ASSERT_FALSE(before.isEmpty());
+
+    // A second name for the file as it is now. Rewriting in place would change what it
+    // shows; writing a new file and renaming it over the old name leaves it untouched. A
+    // save cut short therefore leaves the old file whole.
+    std::filesystem::create_hard_link(Path().toStdString(), Path("before.ini").toStdString());
+    {
+        QSettingsStore store(Path());
+        SaveSettings(second, store);
+        EXPECT_TRUE(store.FlushSucceeded());
+    }
+    EXPECT_EQ(Contents(Path("before.ini")), before);
+    EXPECT_EQ(LoadFrom(Path()).HomeText, "Second");
+    EXPECT_EQ(LoadFrom(Path("before.ini")).HomeText, "First");
+
+    // No temporary or lock file is left behind.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"Tallymat.ini", "before.ini"}));
+}
+
+TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReportedQuietly) {
+    WriteRaw(Path("notafolder"), "x");
+    QSettingsStore store(Path("notafolder/Tallymat.ini"));
+    SaveSettings(ChangedSettings(), store);
+    EXPECT_FALSE(store.FlushSucceeded());
+    EXPECT_EQ(Contents(Path("notafolder")), "x");
+}
+
+TEST_F(QSettingsStoreTest, HandEditedFilesAreReadKindly) {
+    WriteRaw(Path(), "; edited by hand\n"
+                     "[PicSettings]\n"
+                     "LEDType = 1\n"
+                     "[TextSettings]\n"
+                     "HomeText=Smith, Jones\n"
+                     "GuestText=\n"
+                     "PeriodDuration1=abc\n"
+                     "PeriodDuration2=\"45\"\n"
+                     "[ColorSettings]\n"
+                     "FormColor=@Rect(1 2 3 4)\n"
+                     "TextColor=255\n");
+    const modWrestling state = LoadFrom(Path());
+    EXPECT_EQ(state.LEDType, 1);               // the INI format trims around '='
+    EXPECT_EQ(state.HomeText, "Smith, Jones"); // not split into a list
+    EXPECT_EQ(state.GuestText, "");
+    EXPECT_EQ(state.PeriodDuration[1], 120);
+    EXPECT_EQ(state.PeriodDuration[2], 45);
+    EXPECT_EQ(state.FormColor, 0x404040);
+    EXPECT_EQ(state.TextColor, 255);
+}
+
+TEST_F(QSettingsStoreTest, ACorruptFileGivesDefaultsAndIsRepairedBySaving) {
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 7919) & 0xFF));
+    WriteRaw(Path(), garbage);
+    EXPECT_EQ(DescribeSettings(LoadFrom(Path())), DescribeSettings(Defaults()));
+
+    {
+        QSettingsStore store(Path());
+        SaveSettings(ChangedSettings(), store);
+    }
+    EXPECT_EQ(DescribeSettings(LoadFrom(Path())), DescribeSettings(ChangedSettings()));
+}
+
+TEST_F(QSettingsStoreTest, ReadsAndWritesOnlyWhatIsFullyAddressed) {
+    QSettingsStore store(Path());
+    store.Write(kApp, "", "Key", "1");
+    store.Write(kApp, "Section", "", "1");
+    store.Write("", "Section", "Key", "1");
+    store.Flush();
+    EXPECT_EQ(QSettings(Path(), QSettings::IniFormat).allKeys(), QStringList());
+    EXPECT_EQ(store.Read(kApp, "", "Key", "d"), "d");
+    EXPECT_EQ(store.Read(kApp, "Section", "", "d"), "d");
+    EXPECT_EQ(store.Read("", "Section", "Key", "d"), "d");
+}
+
+TEST_F(QSettingsStoreTest, AnotherApplicationsEntriesStayApart) {
+    QSettingsStore store(Path());
+    store.Write(kApp, "KeySettings", "ClearKey", "120");
+    store.Write("Other", "KeySettings", "ClearKey", "121");
+    store.Flush();
+    QSettingsStore reread(Path());
+    EXPECT_EQ(reread.Read(kApp, "KeySettings", "ClearKey", "99"), "120");
+    EXPECT_EQ(reread.Read("Other", "KeySettings", "ClearKey", "99"), "121");
+}
+
+TEST(QSettingsStoreLocation, TheUsersStoreIsTheIniFileOfTallymat) {
+    // The test run points the user scope at a temporary folder (see main.cpp).
+    const QString folder = qEnvironmentVariable("TALLYMAT_TEST_CONFIG");
+    ASSERT_FALSE(folder.isEmpty());
+    QSettingsStore store;
+    EXPECT_EQ(QDir::cleanPath(store.FileName()),
+              QDir::cleanPath(folder + "/Tallymat/Tallymat.ini"));
+
+    store.Write(kApp, "PicSettings", "LEDType", "1");
+    store.Flush();
+    EXPECT_TRUE(store.FlushSucceeded());
+    QSettingsStore again;
+    EXPECT_EQ(again.Read(kApp, "PicSettings", "LEDType", "0"), "1");
+}
