@@ -1,7 +1,9 @@
 #include "digitface.h"
 
+#include "glyphcache.h"
 #include "glyphs.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -180,15 +182,50 @@ const QPainterPath& DigitFace::unlitPath(int caption) {
     return m_unlit[slot];
 }
 
-void DigitFace::paint(QPainter& painter, const QPointF& topLeft, int caption, const QColor& lit,
-                      const QColor& unlit) {
+void DigitFace::paintVector(QPainter& painter, const QPointF& topLeft, int caption,
+                            const QColor& lit, const QColor& back) {
+    if (m_box.isEmpty()) return;
     const QPainterPath& on = litPath(caption);
     const QPainterPath& off = unlitPath(caption);
     painter.save();
+    painter.translate(topLeft);
+    painter.fillRect(QRectF(QPointF(0, 0), m_box), back);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
-    painter.translate(topLeft);
-    if (!off.isEmpty()) painter.fillPath(off, unlit);
+    if (!off.isEmpty()) painter.fillPath(off, UnlitColor(lit, back));
     if (!on.isEmpty()) painter.fillPath(on, lit);
     painter.restore();
+}
+
+QImage DigitFace::renderImage(int caption, const QColor& lit, const QColor& back, qreal ratio) {
+    QImage image(int(std::ceil(m_box.width() * ratio)), int(std::ceil(m_box.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(back);
+    QPainter painter(&image);
+    paintVector(painter, QPointF(0, 0), caption, lit, back);
+    return image;
+}
+
+void DigitFace::paint(QPainter& painter, const QPointF& topLeft, int caption, const QColor& lit,
+                      const QColor& back) {
+    if (m_box.isEmpty()) return;
+    // Pictures suit raster devices under a plain shift; scaled, rotated or vector output
+    // (printing, recording) gets the paths.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster ||
+        painter.worldTransform().type() > QTransform::TxTranslate) {
+        paintVector(painter, topLeft, caption, lit, back);
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int slot = Glyphs::IsDigit(caption) ? caption : DarkSlot;
+    const GlyphCache::Key key{m_box, ratio, m_style, slot, lit.rgb(), back.rgb()};
+    GlyphCache& cache = GlyphCache::Shared();
+    const QImage* image = cache.find(key);
+    if (!image) image = cache.insert(key, renderImage(caption, lit, back, ratio));
+    if (image)
+        painter.drawImage(topLeft, *image);
+    else
+        paintVector(painter, topLeft, caption, lit, back);
 }

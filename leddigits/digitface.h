@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QSizeF>
 
@@ -11,7 +12,8 @@ class QPainter;
 
 // Draws one LED digit into a box: the lit cells (segments or dots) of a digit in the lit
 // colour and the others dimly, as an unlit LED shows. The paths are built once per box size
-// and style, since painting happens on every clock tick.
+// and style; on raster devices the finished picture comes from the shared GlyphCache, since
+// painting happens on every clock tick.
 class DigitFace {
 public:
     static constexpr int Segments = 0;
@@ -22,9 +24,13 @@ public:
     QSizeF box() const { return m_box; }
     int style() const { return m_style; }
 
-    // Paints the cells only; the caller has filled the box with the back colour.
+    // Fills the box with the back colour and draws the cells over it. Place the box on whole
+    // pixels: a cached picture lands on the nearest one.
     void paint(QPainter& painter, const QPointF& topLeft, int caption, const QColor& lit,
-               const QColor& unlit);
+               const QColor& back);
+    // The same from the paths alone, for devices and transforms a picture would not suit.
+    void paintVector(QPainter& painter, const QPointF& topLeft, int caption, const QColor& lit,
+                     const QColor& back);
 
     // The cells a caption lights and the ones it leaves dark (a negative caption lights none).
     const QPainterPath& litPath(int caption);
@@ -44,6 +50,7 @@ private:
     void buildSegments();
     void buildDots();
     void buildGlyph(int slot);
+    QImage renderImage(int caption, const QColor& lit, const QColor& back, qreal ratio);
     bool cellLit(int slot, int cell) const;
 
     QSizeF m_box;

@@ -71,11 +71,9 @@ void Lumiseg::setSize(int size) {
 
 void Lumiseg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor back = FromBgr(m_backColor);
-    const QColor lit = FromBgr(m_litColor);
-    painter.fillRect(rect(), back);
+    // The face covers the whole widget, background included.
     m_face.setGeometry(QSizeF(size()), m_ledType);
-    m_face.paint(painter, QPointF(0, 0), m_caption, lit, DigitFace::UnlitColor(lit, back));
+    m_face.paint(painter, QPointF(0, 0), m_caption, FromBgr(m_litColor), FromBgr(m_backColor));
 }
 
 void Lumiseg::keyPressEvent(QKeyEvent* event) {

@@ -211,16 +211,15 @@ void NumberLED::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor back = FromBgr(m_backColor);
     const QColor lit = FromBgr(m_litColor);
-    const QColor unlit = DigitFace::UnlitColor(lit, back);
     painter.fillRect(rect(), back);
 
     const double pixelsPerTwip = 1.0 / TwipsPerPixel();
-    const double digitWidth = DigitWidthTwips() * pixelsPerTwip;
     const double step = (DigitWidthTwips() + m_paddingI) * pixelsPerTwip;
-    m_face.setGeometry(QSizeF(digitWidth, height()), m_ledType);
+    m_face.setGeometry(QSizeF(DigitWidthTwips() * pixelsPerTwip, height()), m_ledType);
     const QList<int> captions = PlaceCaptions();
+    // Whole-pixel places keep every digit of the group identical, and cached.
     for (int i = 0; i < captions.size(); ++i)
-        m_face.paint(painter, QPointF(i * step, 0), captions[i], lit, unlit);
+        m_face.paint(painter, QPointF(std::round(i * step), 0), captions[i], lit, back);
 }
 
 void NumberLED::keyPressEvent(QKeyEvent* event) {
