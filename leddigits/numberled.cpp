@@ -141,10 +141,8 @@ void NumberLED::setMax(int max) {
     const int places = Places();
     const QList<int> before = PlaceCaptions();
     m_max = max;
-    if (Places() != places)
-        updateGeometryFromSettings();
-    else if (PlaceCaptions() != before)
-        update();
+    if (Places() != places) updateGeometryFromSettings();
+    if (PlaceCaptions() != before) update();
 }
 
 void NumberLED::setLeadingZeros(bool on) {
@@ -190,7 +188,9 @@ void NumberLED::setDigitRatio(int ratio) {
     if (ratio == m_digitRatio) return;
     const double width = DigitWidthTwips();
     m_digitRatio = ratio;
-    if (DigitWidthTwips() != width) updateGeometryFromSettings();
+    if (DigitWidthTwips() == width) return;
+    updateGeometryFromSettings();
+    update();
 }
 
 void NumberLED::setPaddingI(int twips) {

@@ -70,8 +70,26 @@ QPixmap Stack(const QList<QPixmap>& rows) {
     return out;
 }
 
-QPixmap Group(int ledType, int value, int max, int size) {
+QPixmap Beside(const QList<QPixmap>& parts) {
+    int width = 0, height = 0;
+    for (const QPixmap& p : parts) {
+        width += p.width();
+        height = std::max(height, p.height());
+    }
+    QPixmap out(width, height);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    int x = 0;
+    for (const QPixmap& p : parts) {
+        painter.drawPixmap(x, 0, p);
+        x += p.width();
+    }
+    return out;
+}
+
+QPixmap Group(int ledType, int value, int max, int size, int ratio) {
     NumberLED group;
+    group.setDigitRatio(ratio);
     group.setMax(max);
     group.setSize(size);
     group.setLEDType(ledType);
@@ -104,7 +122,17 @@ int main(int argc, char** argv) {
                DigitRow(type, 0x00FFFF, 60, 0, 10), DigitRow(type, 0x00C000, 40, 0, 10),
                DigitRow(type, 0x0000FF, 24, 0, 10)})
             .save(folder + QStringLiteral("/%1-showcase.png").arg(styles[type]));
-        Group(type, 59, 99, 100).save(folder + QStringLiteral("/%1-group.png").arg(styles[type]));
+        // The picture for the documentation: large orange digits over the other colours.
+        QList<QPixmap> smallRow;
+        for (const Swatch& s : Swatches)
+            smallRow << DigitRow(type, s.bgr, 24, 0, 10);
+        Stack({DigitRow(type, 0x0080FF, 300, 0, 5), DigitRow(type, 0x0080FF, 300, 5, 5),
+               Beside(smallRow.mid(0, 2)), Beside(smallRow.mid(2, 2))})
+            .save(folder + QStringLiteral("/leddigits-%1.png").arg(styles[type]));
+        QList<QPixmap> groups;
+        for (int ratio : {53, 74, 95, 116, 137})
+            groups << Group(type, 1059, 9999, 100, ratio);
+        Stack(groups).save(folder + QStringLiteral("/%1-groups.png").arg(styles[type]));
     }
     std::printf("written to %s\n", qPrintable(folder));
     return 0;

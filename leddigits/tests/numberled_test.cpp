@@ -207,6 +207,13 @@ TEST_F(NumberLEDRepaint, OnlyWhenThePictureChanges) {
     EXPECT_EQ(values.count(), 3);
     EXPECT_EQ(values.at(2).at(0).toInt(), -5);
 
+    // An unknown ratio draws as the default one.
+    group.setDigitRatio(42);
+    EXPECT_EQ(group.DigitRatio(), 42);
+    EXPECT_EQ(counter.Paints(), 0);
+    group.setDigitRatio(53);
+    EXPECT_GE(counter.Paints(), 1);
+
     group.setValue(12);
     EXPECT_GE(counter.Paints(), 1);
     group.setLitColor(0x00FFFF);
