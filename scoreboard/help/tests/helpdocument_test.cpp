@@ -105,13 +105,23 @@ TEST_F(HelpDocumentTest, NeverMentionsASpecification) {
 }
 
 TEST_F(HelpDocumentTest, HeadingsAreBoldAndLarger) {
-    const auto heading = FormatOf(m_doc, u"Keys at a glance"_qs);
-    const auto body = FormatOf(m_doc, u"sound the buzzer"_qs);
-    ASSERT_TRUE(heading.has_value());
+    const auto body = FormatOf(m_doc, u"Sound the buzzer."_qs);
     ASSERT_TRUE(body.has_value());
-    EXPECT_EQ(heading->fontWeight(), QFont::Bold);
-    EXPECT_GT(heading->fontPointSize(), body->fontPointSize());
-    EXPECT_EQ(heading->fontStyleHint(), QFont::SansSerif);
+    const char* headings[] = {"Getting started",    "Keys at a glance",
+                              "The match clock",    "Riding time (Time Advantage)",
+                              "The options dialog", "Where your settings are kept"};
+    for (const char* heading : headings) {
+        // The contents list names each heading too; the heading itself is the block of its own.
+        bool found = false;
+        for (QTextBlock block = m_doc.begin(); block.isValid(); block = block.next()) {
+            if (block.text() != QString::fromLatin1(heading)) continue;
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            found = format.fontWeight() == QFont::Bold &&
+                    format.fontPointSize() > body->fontPointSize() &&
+                    format.fontStyleHint() == QFont::SansSerif;
+        }
+        EXPECT_TRUE(found) << heading;
+    }
 }
 
 TEST_F(HelpDocumentTest, IsCopiedBesideTheProgram) {
