@@ -200,6 +200,7 @@ void DigitFace::paintVector(QPainter& painter, const QPointF& topLeft, int capti
 QImage DigitFace::renderImage(int caption, const QColor& lit, const QColor& back, qreal ratio) {
     QImage image(int(std::ceil(m_box.width() * ratio)), int(std::ceil(m_box.height() * ratio)),
                  QImage::Format_RGB32);
+    if (image.isNull()) return image;
     image.setDevicePixelRatio(ratio);
     image.fill(back);
     QPainter painter(&image);
@@ -223,7 +224,15 @@ void DigitFace::paint(QPainter& painter, const QPointF& topLeft, int caption, co
     const GlyphCache::Key key{m_box, ratio, m_style, slot, lit.rgb(), back.rgb()};
     GlyphCache& cache = GlyphCache::Shared();
     const QImage* image = cache.find(key);
-    if (!image) image = cache.insert(key, renderImage(caption, lit, back, ratio));
+    if (!image) {
+        // A digit too large for the budget is drawn from the paths, clipped to what is exposed.
+        const double bytes =
+            std::ceil(m_box.width() * ratio) * std::ceil(m_box.height() * ratio) * sizeof(QRgb);
+        if (bytes <= double(cache.budget())) {
+            QImage picture = renderImage(caption, lit, back, ratio);
+            if (!picture.isNull()) image = cache.insert(key, std::move(picture));
+        }
+    }
     if (image)
         painter.drawImage(topLeft, *image);
     else

@@ -137,3 +137,13 @@ TEST_F(GlyphCacheTest, FallsBackToPathsOffRaster) {
     EXPECT_EQ(GlyphCache::Shared().count(), 0);
     EXPECT_EQ(scaled.pixelColor(40, 72), QColor(Qt::red));
 }
+
+TEST_F(GlyphCacheTest, DigitsBeyondTheBudgetAreDrawnFromThePaths) {
+    GlyphCache::Shared().setBudget(1000);
+    DigitFace face;
+    face.setGeometry(QSizeF(83, 150), 0);
+    const QImage painted = PaintFace(face, 8, 1.0, false);
+    EXPECT_EQ(GlyphCache::Shared().count(), 0);
+    EXPECT_EQ(painted, PaintFace(face, 8, 1.0, true));
+    EXPECT_EQ(painted.pixelColor(41, 75), QColor(255, 128, 0));
+}
