@@ -1,0 +1,214 @@
+// The scoreboard's controls, their design positions (twips) and their colours.
+#include "frmscoreboard.h"
+
+#include "ledcolor.h"
+#include "lumiseg.h"
+#include "media/wavplayer.h"
+#include "modcolor.h"
+#include "modwrestling.h"
+#include "picturebox.h"
+#include "tickset/timeled.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                   TwipsToPixels(height));
+}
+
+} // namespace
+
+PictureBox* frmScoreboard::CreateFrame(const char* name, int left, int top, int width, int height) {
+    auto* frame = new PictureBox(this);
+    frame->setObjectName(QLatin1String(name));
+    PlaceTwips(frame, left, top, width, height);
+    Controls.append(frame);
+    return frame;
+}
+
+DigitArray frmScoreboard::CreateDigits(PictureBox* frame, const char* name, int size,
+                                       std::initializer_list<int> lefts,
+                                       std::initializer_list<int> tops) {
+    DigitArray digits;
+    auto top = tops.begin();
+    for (int left : lefts) {
+        auto* digit = new Lumiseg(frame);
+        digit->setObjectName(QLatin1String(name));
+        digit->setIndex(int(digits.size()));
+        digit->setSize(size);
+        digit->move(TwipsToPixels(left), TwipsToPixels(*top));
+        if (std::next(top) != tops.end()) ++top;
+        digits.append(digit);
+        Controls.append(digit);
+    }
+    frame->SetFocusTarget(digits.front());
+    return digits;
+}
+
+QLabel* frmScoreboard::CreateLabel(const char* name, const QString& text, int left, int top,
+                                   int width, int height, double points) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(points);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PlaceTwips(label, left, top, width, height);
+    Controls.append(label);
+    return label;
+}
+
+Shape* frmScoreboard::CreateShape(const char* name, Shape::Kind kind, int left, int top, int width,
+                                  int height, QWidget* container) {
+    auto* shape = new Shape(kind, container);
+    shape->setObjectName(QLatin1String(name));
+    PlaceTwips(shape, left, top, width, height);
+    Controls.append(shape);
+    return shape;
+}
+
+void frmScoreboard::RouteKeys(const DigitArray& display, std::function<void(int)> keyPress) {
+    for (Lumiseg* digit : display) {
+        connect(digit, &Lumiseg::KeyDown, this, [this](int keyCode, int) { AllKeyDown(keyCode); });
+        connect(digit, &Lumiseg::KeyPress, this, keyPress);
+    }
+}
+
+void frmScoreboard::CreateControls() {
+    resize(TwipsToPixels(9480), TwipsToPixels(6795));
+    setAutoFillBackground(true);
+
+    shpTimeHolder =
+        CreateShape("shpTimeHolder", Shape::Kind::RoundedRectangle, 2453, 240, 4575, 1935, this);
+    shpTimeHolder->setBorderWidth(5);
+
+    picHomeMatch = CreateFrame("picHomeMatch", 120, 720, 2100, 1695);
+    pledHomeMatch = CreateDigits(picHomeMatch, "pledHomeMatch", 100, {1080, 120}, {110});
+    picGuestMatch = CreateFrame("picGuestMatch", 7200, 720, 2100, 1695);
+    pledGuestMatch = CreateDigits(picGuestMatch, "pledGuestMatch", 100, {1080, 120}, {110});
+    picClock = CreateFrame("picClock", 2573, 360, 4335, 1680);
+    pledClock = CreateDigits(picClock, "pledClock", 100, {165, 1200, 2400, 3405}, {75, 80, 80, 80});
+    for (int i = 0; i < 2; ++i) {
+        Shape* dot = CreateShape("shpTime", Shape::Kind::Circle, 2130, i == 0 ? 250 : 1250, 195,
+                                 195, picClock);
+        dot->setIndex(i);
+        shpTime.append(dot);
+    }
+    picMatch = CreateFrame("picMatch", 120, 3060, 3510, 1455);
+    pledMatch = CreateDigits(picMatch, "pledMatch", 85, {2640, 1800, 960, 120}, {100});
+    picPeriod = CreateFrame("picPeriod", 4560, 3060, 945, 1455);
+    pledPeriod = CreateDigits(picPeriod, "pledPeriod", 85, {120}, {100});
+    picWeight = CreateFrame("picWeight", 6405, 3060, 2895, 1455);
+    pledWeight = CreateDigits(picWeight, "pledWeight", 85, {2040, 1110, 180}, {100});
+    picHomeScore = CreateFrame("picHomeScore", 120, 5240, 2355, 1500);
+    pledHomeScore = CreateDigits(picHomeScore, "pledHomeScore", 85, {1530, 600, -330}, {90});
+    picGuestScore = CreateFrame("picGuestScore", 6945, 5240, 2355, 1500);
+    pledGuestScore = CreateDigits(picGuestScore, "pledGuestScore", 85, {1530, 600, -330}, {120});
+
+    // The units digit starts at 0; the others stay dark until a value needs them.
+    for (const DigitArray* display : {&pledHomeMatch, &pledGuestMatch, &pledMatch, &pledWeight,
+                                      &pledHomeScore, &pledGuestScore})
+        for (qsizetype i = 1; i < display->size(); ++i)
+            (*display)[i]->setCaption(-1);
+
+    shpTimeAdHome = CreateShape("shpTimeAdHome", Shape::Kind::Oval, 2520, 4800, 495, 255, this);
+    shpTimeAdGuest = CreateShape("shpTimeAdGuest", Shape::Kind::Oval, 6480, 4800, 495, 255, this);
+    shpTimeAdHome->setBorderWidth(2);
+    shpTimeAdGuest->setBorderWidth(2);
+    CreateAdvantageControls();
+
+    constexpr double big = 21.75;
+    lblHomeScore = CreateLabel("lblHomeScore", QStringLiteral("Home"), 0, 120, 2295, 555, big);
+    lblGuestScore =
+        CreateLabel("lblGuestScore", QStringLiteral("Guest"), 7200, 120, 2295, 555, big);
+    Label1 = CreateLabel("Label1", QStringLiteral("Match #"), 353, 2520, 2895, 555, big);
+    Label3 = CreateLabel("Label3", QStringLiteral("Period"), 3840, 2520, 2295, 555, big);
+    Label2 = CreateLabel("Label2", QStringLiteral("Weight"), 6233, 2520, 2895, 555, big);
+    Label5 = CreateLabel("Label5", QStringLiteral("Time Advantage"), 2753, 4680, 3975, 555, big);
+    Label6 = CreateLabel("Label6", QStringLiteral("Team"), 353, 4740, 1455, 555, big);
+    Label7 = CreateLabel("Label7", QStringLiteral("Team"), 7673, 4740, 1455, 555, big);
+    Label4 = CreateLabel("Label4", QStringLiteral("Match Time"), 2693, 2230, 4095, 375, 11.25);
+
+    // Keys that type no character, so no command or typed entry can be affected.
+    auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    auto* altEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(fullScreen, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
+    connect(altEnter, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
+
+    tmrClock1 = new QTimer(this);
+    tmrClock1->setObjectName(QStringLiteral("tmrClock1"));
+    tmrClock1->setInterval(40);
+    tmrClock1->setTimerType(Qt::PreciseTimer);
+    connect(tmrClock1, &QTimer::timeout, this, &frmScoreboard::UpdateClocks);
+
+    mmcBuzzer = m_platform.MakeWavPlayer(this);
+    mmcBuzzer->setObjectName(QStringLiteral("mmcBuzzer"));
+    connect(mmcBuzzer, &WavPlayer::PlayFinished, this, [this] {
+        mmcBuzzer->Command(QStringLiteral("Stop"));
+        mmcBuzzer->Command(QStringLiteral("Prev"));
+        BuzzerPlaying = false;
+    });
+    // A play that fails never finishes; without this the buzzer would stay silent for good.
+    connect(mmcBuzzer, &WavPlayer::Failed, this, [this] { BuzzerPlaying = false; });
+
+    auto typed = [this](DigitArray& display, int min, int max) {
+        RouteKeys(display, [this, &display, min, max](int k) {
+            ShowDigitsModule.DigitKeyPress(display, k, min, max);
+        });
+    };
+    typed(pledHomeMatch, -1, 99);
+    typed(pledGuestMatch, -1, 99);
+    typed(pledHomeScore, -1, 199);
+    typed(pledGuestScore, -1, 199);
+    typed(pledMatch, -1, 9999);
+    typed(pledWeight, -1, 999);
+    RouteKeys(pledPeriod, [this](int k) { PeriodKeyPress(k); });
+    RouteKeys(pledClock, [this](int k) {
+        Count.ClockKeyPress(pledClock, k, 3599, 0, 0, shpTime);
+        FollowClock();
+    });
+}
+
+// ---- labels and colours -----------------------------------------------------------------
+
+void frmScoreboard::UpdateLabels() {
+    setWindowTitle(QStringLiteral("Tallymat"));
+    lblHomeScore->setText(Settings.HomeText);
+    lblGuestScore->setText(Settings.GuestText);
+    SetLedTypes();
+}
+
+void frmScoreboard::UpdateFormColors() {
+    const modWrestling& s = Settings;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FromBgr(s.FormColor));
+    setPalette(palette);
+    UpdateAdColors();
+    UpdateClocks();
+    using modColor::SetLedColors;
+    SetLedColors(pledHomeScore, s.LEDScoreColor, s);
+    SetLedColors(pledGuestScore, s.LEDScoreColor, s);
+    SetLedColors(pledClock, s.LEDTimeColor, s);
+    SetLedColors(pledMatch, s.LEDScoreColor, s);
+    SetLedColors(pledPeriod, s.LEDTimeColor, s);
+    SetLedColors(pledWeight, s.LEDScoreColor, s);
+    SetLedColors(pledHomeMatch, s.LEDScoreColor, s);
+    SetLedColors(tledAd, s.LEDTimeColor, s);
+    SetLedColors(pledGuestMatch, s.LEDScoreColor, s);
+    SetLedColors(pledHomeScore, s.HomeColor, s);
+    SetLedColors(pledHomeMatch, s.HomeColor, s);
+    SetLedColors(pledGuestScore, s.VisitorColor, s);
+    SetLedColors(pledGuestMatch, s.VisitorColor, s);
+    shpTimeHolder->setBorderColor(s.TextColor);
+    tledAd->setSeparatorColor(s.TextColor);
+    modColor::SetControlColors(Controls, s);
+}

@@ -1,0 +1,145 @@
+#include "frmsplash.h"
+
+#include "frmscoreboard.h"
+#include "settings/modsettings.h"
+#include "tallymatlogo.h"
+#include "twips.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+
+namespace {
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                   TwipsToPixels(height));
+}
+
+QFont SerifFont(double points) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+} // namespace
+
+frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform platform,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_store(store),
+      m_platform(std::move(platform)) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Tallymat"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    frameSplash = new QFrame(this);
+    frameSplash->setObjectName(QStringLiteral("frameSplash"));
+    frameSplash->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    PlaceTwips(frameSplash, 120, 0, 6000, 3240);
+
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+        auto* lbl = new QLabel(text, frameSplash);
+        lbl->setObjectName(QLatin1String(name));
+        PlaceTwips(lbl, l, t, w, h);
+        lbl->installEventFilter(this);
+        return lbl;
+    };
+    lblName = label("lblName", QStringLiteral("Tallymat"), 653, 240, 4935, 735);
+    lblName->setAlignment(Qt::AlignCenter);
+    lblName->setFont(SerifFont(27.75));
+    lblClick = label("lblClick", QStringLiteral("Click to continue."), 2520, 960, 1335, 255);
+    lblSystem = label("lblSystem", SystemName(), 4200, 960, 1455, 375);
+    lblSystem->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblSystem->setFont(SerifFont(15.75));
+    Label1 = label("Label1", QStringLiteral("Press ' h ' on the scoreboard to view help."), 2520,
+                   1200, 1815, 495);
+    Label1->setWordWrap(true);
+    lblVersion = label("lblVersion", QString(), 3480, 1680, 2175, 375);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblVersion->setFont(SerifFont(15.75));
+    lblMadeBy = label("lblMadeBy", QStringLiteral("Made by the Tallymat developers"), 3120, 2760,
+                      2655, 255);
+    lblMadeBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    cmdHelp = new QPushButton(QStringLiteral("&Help"), frameSplash);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    PlaceTwips(cmdHelp, 3120, 2160, 1215, 375);
+    cmdOptions = new QPushButton(QStringLiteral("&Options"), frameSplash);
+    cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
+    PlaceTwips(cmdOptions, 4560, 2160, 1215, 375);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        if (m_platform.ShowHelp) m_platform.ShowHelp();
+    });
+    connect(cmdOptions, &QPushButton::clicked, this, [this] {
+        if (m_platform.ShowOptions) m_platform.ShowOptions(this);
+    });
+
+    picLogo = new QLabel(this);
+    picLogo->setObjectName(QStringLiteral("picLogo"));
+    PlaceTwips(picLogo, 360, 900, 2100, 2100);
+    picLogo->setAlignment(Qt::AlignCenter);
+    picLogo->setPixmap(TallymatLogo(140));
+    picLogo->installEventFilter(this);
+    frameSplash->installEventFilter(this);
+    setWindowIcon(TallymatLogo(256));
+
+    Load();
+}
+
+void frmSplash::Load() {
+    const int width = TwipsToPixels(6240);
+    const int height = TwipsToPixels(3240);
+    resize(width, height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        // Deliberately 1320 twips above the centre: the splash sits high on the screen.
+        move(area.x() + (area.width() - width) / 2,
+             area.y() + (area.height() - TwipsToPixels(5880)) / 2);
+    }
+    frameSplash->resize(frameSplash->width(), TwipsToPixels(3120));
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(TALLYMAT_VERSION_MAJOR)
+                            .arg(TALLYMAT_VERSION_MINOR)
+                            .arg(TALLYMAT_VERSION_PATCH));
+    LoadSettings(m_settings, m_store, m_platform.ProgramFolder);
+}
+
+QString frmSplash::SystemName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::productType();
+#endif
+}
+
+void frmSplash::GoScore() {
+    if (m_gone) return;
+    m_gone = true;
+    // The scoreboard is shown before the splash goes, so the program never has no window.
+    auto* scoreboard = new frmScoreboard(m_settings, m_platform);
+    scoreboard->show();
+    emit ScoreboardOpened(scoreboard);
+    close();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        GoScore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) GoScore();
+}

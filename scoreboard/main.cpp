@@ -1,0 +1,26 @@
+#include "frmsplash.h"
+#include "modwrestling.h"
+#include "options/frmoptions.h"
+#include "settings/qsettingsstore.h"
+#include "tallymatlogo.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tallymat"));
+    QApplication::setApplicationName(QStringLiteral("Tallymat"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
+    QApplication::setWindowIcon(TallymatLogo(256));
+
+    modWrestling settings;
+    QSettingsStore store;
+    Platform platform = Platform::Real();
+    platform.ShowOptions = [&settings, &store](QWidget* owner) {
+        ShowOptionsDialog(settings, store, OptionsDialogs::Real(), owner);
+    };
+
+    auto* splash = new frmSplash(settings, store, platform);
+    splash->show();
+    return QApplication::exec();
+}
