@@ -1,0 +1,22 @@
+#include <tickset/factory.h>
+#include <tickset/timekeeper.h>
+#include <tickset/timesource.h>
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget host;
+    auto* keeper = qobject_cast<Tickset::TimeKeeper*>(
+        Tickset::CreateControl(QStringLiteral("Tickset.TimeKeeper"), &host));
+    if (!keeper) return 1;
+    Tickset::ManualTimeSource clock;
+    keeper->SetTimeSource(&clock);
+    keeper->setProperty("TimeSec", 12.5);
+    if (keeper->TimeSecValue() != Tickset::Seconds::FromTenths(125)) return 2;
+    if (keeper->property("TimeSec").toDouble() != 12.5) return 3;
+    std::puts("TimeSec 12.5");
+    return 0;
+}
