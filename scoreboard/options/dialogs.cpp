@@ -1,0 +1,21 @@
+#include "dialogs.h"
+
+#include "ledcolor.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+
+OptionsDialogs OptionsDialogs::Real() {
+    OptionsDialogs dialogs;
+    dialogs.PickColor = [](QWidget* parent, int initialBgr) -> std::optional<int> {
+        const QColor chosen = QColorDialog::getColor(FromBgr(initialBgr), parent);
+        if (!chosen.isValid()) return std::nullopt;
+        return ToBgr(chosen);
+    };
+    dialogs.PickOpenFile = [](QWidget* parent, const QString& startPath, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, QString(), startPath, filter);
+    };
+    dialogs.Beep = [] { QApplication::beep(); };
+    return dialogs;
+}

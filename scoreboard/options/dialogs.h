@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The platform's modal dialogs and the beep, as the options dialogs use them. The program
+// takes Real(); tests hand in functions with prepared answers so that nothing blocks.
+// A missing function behaves as a cancelled dialog or a silent beep.
+struct OptionsDialogs {
+    // The colour the operator accepted (0x00BBGGRR), or nothing when cancelled.
+    std::function<std::optional<int>(QWidget* parent, int initialBgr)> PickColor;
+    // The chosen path, or an empty text when cancelled. startPath is the current file.
+    std::function<QString(QWidget* parent, const QString& startPath, const QString& filter)>
+        PickOpenFile;
+    std::function<void()> Beep;
+
+    static OptionsDialogs Real();
+};
+
+// One entry, described as "Sounds *.wav", listing the names that match *.wav.
+inline const QString SoundFileFilter = QStringLiteral("Sounds *.wav (*.wav)");

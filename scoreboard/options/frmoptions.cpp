@@ -1,0 +1,129 @@
+#include "frmoptions.h"
+
+#include "buzzerfiletext.h"
+#include "colorbindings.h"
+#include "colorswatch.h"
+#include "frmchoosekey.h"
+#include "keybindings.h"
+#include "keyexchange.h"
+#include "keylabel.h"
+#include "lumiseg.h"
+#include "modsettings.h"
+#include "modwrestling.h"
+#include "periodduration.h"
+#include "risingscrollbar.h"
+#include "teamnameedit.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <algorithm>
+
+frmOptions::frmOptions(modWrestling& settings, SettingsStore& store, OptionsDialogs dialogs,
+                       QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_store(store), m_dialogs(std::move(dialogs)) {
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+    BuildDialog();
+    Load();
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::Load() {
+    for (std::size_t i = 0; i < KeyBindings.size(); ++i)
+        m_keyLabels[i]->setKeyCode(m_settings.*KeyBindings[i].Setting);
+    m_newBuzzerFile = m_settings.BuzzerFile;
+    for (std::size_t i = 0; i < ColorBindings.size(); ++i)
+        m_swatches[i]->setBackColor(m_settings.*ColorBindings[i].Setting);
+    m_txtHome->LoadText(m_settings.HomeText);
+    m_txtGuest->LoadText(m_settings.GuestText);
+    for (int n = 1; n <= Periods; ++n) {
+        // The bar keeps a value outside its range at the nearer end; the label shows the
+        // bar, so both show the duration OK would store.
+        m_vsPeriodReset[n - 1]->setValue(m_settings.PeriodDuration[n]);
+        ShowPeriodDuration(n);
+    }
+    m_cmbLedType->setCurrentIndex(std::clamp<int>(m_settings.LEDType, 0, 1));
+    SelectDigitType(m_cmbLedType->currentIndex());
+    ShowBuzzerFile();
+    m_sstOptions->setCurrentIndex(0);
+}
+
+QList<int> frmOptions::HeldKeys() const {
+    QList<int> held;
+    for (const KeyLabel* label : m_keyLabels)
+        held.append(label->KeyCode());
+    return held;
+}
+
+void frmOptions::ChangeKey(std::size_t command) {
+    KeyExchange exchange;
+    exchange.KeyPhrase = QString::fromLatin1(KeyBindings[command].Phrase);
+    exchange.OldKey = static_cast<std::int16_t>(m_keyLabels[command]->KeyCode());
+    QPointer<frmOptions> self(this);
+    QPointer<frmChooseKey> capture = new frmChooseKey(exchange, HeldKeys(), m_dialogs.Beep, this);
+    capture->exec();
+    delete capture;
+    // Whoever owns this dialog may have closed it meanwhile.
+    if (!self) return;
+    const int code = exchange.NewKey.toInt();
+    if (code != 0) m_keyLabels[command]->setKeyCode(code);
+}
+
+void frmOptions::ResetKeys() {
+    for (std::size_t i = 0; i < KeyBindings.size(); ++i)
+        m_keyLabels[i]->setKeyCode(KeyBindings[i].DefaultKey);
+}
+
+void frmOptions::ChangeBuzzerSound() {
+    if (!m_dialogs.PickOpenFile) return;
+    const QString path = m_dialogs.PickOpenFile(this, m_newBuzzerFile, SoundFileFilter);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    m_newBuzzerFile = path;
+    ShowBuzzerFile();
+}
+
+void frmOptions::ShowBuzzerFile() {
+    m_lblBuzzerSound->setText(BuzzerFileText(m_newBuzzerFile));
+    m_lblBuzzerSound->setToolTip(m_newBuzzerFile);
+}
+
+void frmOptions::ChangeColor(std::size_t colour) {
+    if (!m_dialogs.PickColor) return;
+    ColorSwatch* swatch = m_swatches[colour];
+    if (const auto chosen = m_dialogs.PickColor(this, swatch->BackColor()))
+        swatch->setBackColor(*chosen);
+}
+
+void frmOptions::ResetColors() {
+    for (std::size_t i = 0; i < ColorBindings.size(); ++i)
+        m_swatches[i]->setBackColor(ColorBindings[i].ResetValue);
+}
+
+void frmOptions::ShowPeriodDuration(int period) {
+    m_lblPeriodReset[period - 1]->setText(
+        UpdatePeriodDuration(m_vsPeriodReset[period - 1]->value()));
+}
+
+void frmOptions::SelectDigitType(int index) {
+    m_pledPreview->setLEDType(index);
+}
+
+void frmOptions::Confirm() {
+    for (std::size_t i = 0; i < KeyBindings.size(); ++i)
+        m_settings.*KeyBindings[i].Setting = static_cast<std::int16_t>(m_keyLabels[i]->KeyCode());
+    for (std::size_t i = 0; i < ColorBindings.size(); ++i)
+        m_settings.*ColorBindings[i].Setting = m_swatches[i]->BackColor();
+    m_settings.HomeText = m_txtHome->text();
+    m_settings.GuestText = m_txtGuest->text();
+    m_settings.BuzzerFile = m_newBuzzerFile;
+    m_settings.LEDType = static_cast<std::int16_t>(m_cmbLedType->currentIndex());
+    for (int n = 1; n <= Periods; ++n)
+        m_settings.PeriodDuration[n] = static_cast<std::int16_t>(m_vsPeriodReset[n - 1]->value());
+    SaveSettings(m_settings, m_store);
+    accept();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <array>
+#include <cstddef>
+
+class ColorSwatch;
+class KeyLabel;
+class Lumiseg;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class RisingScrollBar;
+class SettingsStore;
+class TeamNameEdit;
+struct modWrestling;
+
+// The modal dialog in which the operator edits every persisted setting. It works on pending
+// copies held in its own controls; OK copies them into the settings, saves them all and
+// closes, Cancel (the button, Esc or closing the window) changes nothing.
+class frmOptions : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString NewBuzzerFile READ NewBuzzerFile)
+
+public:
+    frmOptions(modWrestling& settings, SettingsStore& store, OptionsDialogs dialogs,
+               QWidget* parent = nullptr);
+    ~frmOptions() override;
+
+    // The pending buzzer sound file.
+    QString NewBuzzerFile() const { return m_newBuzzerFile; }
+
+private:
+    static constexpr int Periods = 9;
+    static constexpr int LongestPeriod = 599;
+
+    void BuildDialog();
+    QWidget* BuildKeysTab();
+    QWidget* BuildColorsTab();
+    QWidget* BuildOtherTab();
+    QWidget* BuildPeriodDurations();
+    QWidget* BuildDigitType();
+
+    void Load();
+    void ChangeKey(std::size_t command);
+    void ResetKeys();
+    void ChangeBuzzerSound();
+    void ShowBuzzerFile();
+    void ChangeColor(std::size_t colour);
+    void ResetColors();
+    void ShowPeriodDuration(int period);
+    void SelectDigitType(int index);
+    void Confirm();
+    QList<int> HeldKeys() const;
+
+    modWrestling& m_settings;
+    SettingsStore& m_store;
+    OptionsDialogs m_dialogs;
+    QString m_newBuzzerFile;
+
+    QTabWidget* m_sstOptions = nullptr;
+    std::array<KeyLabel*, 8> m_keyLabels{};
+    QLabel* m_lblBuzzerSound = nullptr;
+    std::array<ColorSwatch*, 7> m_swatches{};
+    TeamNameEdit* m_txtHome = nullptr;
+    TeamNameEdit* m_txtGuest = nullptr;
+    // Index n - 1 holds period n.
+    std::array<QLabel*, Periods> m_lblPeriodReset{};
+    std::array<RisingScrollBar*, Periods> m_vsPeriodReset{};
+    QComboBox* m_cmbLedType = nullptr;
+    Lumiseg* m_pledPreview = nullptr;
+    QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};

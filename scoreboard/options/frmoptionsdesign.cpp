@@ -1,0 +1,241 @@
+// The controls of the options dialog and where they sit.
+#include "frmoptions.h"
+
+#include "colorbindings.h"
+#include "colorswatch.h"
+#include "keybindings.h"
+#include "keylabel.h"
+#include "lumiseg.h"
+#include "risingscrollbar.h"
+#include "teamnameedit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PreviewSize = 60;
+constexpr int DurationBarHeight = 34;
+
+QString Text(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
+
+QString FrameName(const char* controlName) {
+    // "lblStartStopK" -> "fraStartStopK", "picBackC" -> "fraBackC".
+    return QStringLiteral("fra") + Text(controlName).mid(3);
+}
+
+QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// A captioned frame holding one shown value and its "Change" button.
+QGroupBox* ValueFrame(const QString& caption, const QString& name, QWidget* value,
+                      QPushButton* change, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    value->setParent(frame);
+    change->setParent(frame);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(value);
+    row->addStretch();
+    row->addWidget(change);
+    return frame;
+}
+
+void SetIndex(QWidget* control, int index) {
+    control->setProperty("Index", index);
+}
+
+} // namespace
+
+void frmOptions::BuildDialog() {
+    m_sstOptions = new QTabWidget(this);
+    m_sstOptions->setObjectName(QStringLiteral("sstOptions"));
+    m_sstOptions->addTab(BuildKeysTab(), QStringLiteral("Keys"));
+    m_sstOptions->addTab(BuildColorsTab(), QStringLiteral("Colors"));
+    m_sstOptions->addTab(BuildOtherTab(), QStringLiteral("Other"));
+
+    m_cmdOk = NewButton(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    m_cmdOk->setDefault(true);
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmOptions::Confirm);
+    m_cmdCancel = NewButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdOk);
+    buttons->addWidget(m_cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_sstOptions);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* frmOptions::BuildKeysTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    constexpr int Columns = 2;
+    for (std::size_t i = 0; i < KeyBindings.size(); ++i) {
+        const KeyBinding& binding = KeyBindings[i];
+        auto* label = new KeyLabel;
+        label->setObjectName(Text(binding.LabelName));
+        m_keyLabels[i] = label;
+        auto* change = NewButton(QStringLiteral("Change"), Text(binding.ButtonName), page);
+        connect(change, &QPushButton::clicked, this, [this, i] { ChangeKey(i); });
+        const int row = static_cast<int>(i) / Columns;
+        const int column = static_cast<int>(i) % Columns;
+        grid->addWidget(ValueFrame(Text(binding.FrameCaption), FrameName(binding.LabelName), label,
+                                   change, page),
+                        row, column);
+    }
+    const int rows = static_cast<int>(KeyBindings.size()) / Columns;
+
+    m_lblBuzzerSound = new QLabel;
+    m_lblBuzzerSound->setObjectName(QStringLiteral("lblBuzzerSound"));
+    m_lblBuzzerSound->setTextFormat(Qt::PlainText);
+    m_lblBuzzerSound->setMinimumWidth(340);
+    auto* buzzerChange =
+        NewButton(QStringLiteral("Change"), QStringLiteral("cmdBuzzerSound"), page);
+    connect(buzzerChange, &QPushButton::clicked, this, &frmOptions::ChangeBuzzerSound);
+    grid->addWidget(ValueFrame(QStringLiteral("Buzzer Sound"), QStringLiteral("fraBuzzerSound"),
+                               m_lblBuzzerSound, buzzerChange, page),
+                    rows, 0, 1, Columns);
+
+    auto* reset = NewButton(QStringLiteral("Reset Keys"), QStringLiteral("cmdResetKeys"), page);
+    connect(reset, &QPushButton::clicked, this, &frmOptions::ResetKeys);
+    grid->addWidget(reset, rows + 1, Columns - 1, Qt::AlignRight);
+    grid->setRowStretch(rows + 2, 1);
+    return page;
+}
+
+QWidget* frmOptions::BuildColorsTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    constexpr int Columns = 2;
+    for (std::size_t i = 0; i < ColorBindings.size(); ++i) {
+        const ColorBinding& binding = ColorBindings[i];
+        auto* swatch = new ColorSwatch;
+        swatch->setObjectName(Text(binding.SwatchName));
+        m_swatches[i] = swatch;
+        auto* change = NewButton(QStringLiteral("Change"), Text(binding.ButtonName), page);
+        connect(change, &QPushButton::clicked, this, [this, i] { ChangeColor(i); });
+        grid->addWidget(ValueFrame(Text(binding.FrameCaption), FrameName(binding.SwatchName),
+                                   swatch, change, page),
+                        static_cast<int>(i) / Columns, static_cast<int>(i) % Columns);
+    }
+    const int last = static_cast<int>(ColorBindings.size());
+    auto* reset = NewButton(QStringLiteral("Reset Colors"), QStringLiteral("cmdResetColors"), page);
+    connect(reset, &QPushButton::clicked, this, &frmOptions::ResetColors);
+    grid->addWidget(reset, last / Columns, last % Columns, Qt::AlignRight | Qt::AlignBottom);
+    grid->setRowStretch(last / Columns + 1, 1);
+    return page;
+}
+
+QWidget* frmOptions::BuildOtherTab() {
+    auto* page = new QWidget;
+
+    auto nameFrame = [page](const QString& caption, const QString& frameName,
+                            const QString& fieldName) {
+        auto* frame = new QGroupBox(caption, page);
+        frame->setObjectName(frameName);
+        auto* field = new TeamNameEdit(frame);
+        field->setObjectName(fieldName);
+        auto* layout = new QVBoxLayout(frame);
+        layout->addWidget(field);
+        return std::pair{frame, field};
+    };
+    auto [homeFrame, home] = nameFrame(QStringLiteral("Home Team Name:"), QStringLiteral("fraHome"),
+                                       QStringLiteral("txtHome"));
+    auto [guestFrame, guest] = nameFrame(QStringLiteral("Guest Team Name:"),
+                                         QStringLiteral("fraGuest"), QStringLiteral("txtGuest"));
+    m_txtHome = home;
+    m_txtGuest = guest;
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(homeFrame);
+    left->addWidget(guestFrame);
+    left->addWidget(BuildDigitType());
+    left->addStretch();
+
+    auto* columns = new QHBoxLayout(page);
+    columns->addLayout(left);
+    columns->addWidget(BuildPeriodDurations());
+    return page;
+}
+
+QWidget* frmOptions::BuildPeriodDurations() {
+    auto* frame = new QGroupBox(QStringLiteral("Period Durations:"));
+    frame->setObjectName(QStringLiteral("fraPeriods"));
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(12);
+    for (int n = 1; n <= Periods; ++n) {
+        auto* caption = new QLabel(QStringLiteral("Period %1").arg(n), frame);
+        caption->setObjectName(QStringLiteral("lblPeriod"));
+        SetIndex(caption, n);
+
+        auto* duration = new QLabel(frame);
+        duration->setObjectName(QStringLiteral("lblPeriodReset"));
+        SetIndex(duration, n);
+        duration->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        duration->setAlignment(Qt::AlignCenter);
+        duration->setMinimumWidth(48);
+        m_lblPeriodReset[n - 1] = duration;
+
+        auto* bar = new RisingScrollBar(frame);
+        bar->setObjectName(QStringLiteral("vsPeriodReset"));
+        SetIndex(bar, n);
+        bar->setRange(0, LongestPeriod);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+        bar->setFixedHeight(DurationBarHeight);
+        m_vsPeriodReset[n - 1] = bar;
+        connect(bar, &QScrollBar::valueChanged, this, [this, n] { ShowPeriodDuration(n); });
+
+        grid->addWidget(caption, n - 1, 0);
+        grid->addWidget(duration, n - 1, 1);
+        grid->addWidget(bar, n - 1, 2);
+    }
+    return frame;
+}
+
+QWidget* frmOptions::BuildDigitType() {
+    auto* frame = new QGroupBox(QStringLiteral("Digit Type:"));
+    frame->setObjectName(QStringLiteral("fraLedType"));
+
+    m_cmbLedType = new QComboBox(frame);
+    m_cmbLedType->setObjectName(QStringLiteral("cmbLedType"));
+    m_cmbLedType->setEditable(false);
+    m_cmbLedType->addItems({QStringLiteral("Lines"), QStringLiteral("Dots")});
+
+    auto* previewCaption = new QLabel(QStringLiteral("Preview:"), frame);
+    previewCaption->setObjectName(QStringLiteral("lblPreview"));
+    m_pledPreview = new Lumiseg(frame);
+    m_pledPreview->setObjectName(QStringLiteral("pledPreview"));
+    m_pledPreview->setCaption(8);
+    m_pledPreview->setSize(PreviewSize);
+    // Shows the digit in the LED colours being chosen.
+    const ColorSwatch* lit = m_swatches[ColorIndex(&modWrestling::LEDTimeColor)];
+    const ColorSwatch* back = m_swatches[ColorIndex(&modWrestling::LEDBackColor)];
+    connect(lit, &ColorSwatch::BackColorChanged, m_pledPreview, &Lumiseg::setLitColor);
+    connect(back, &ColorSwatch::BackColorChanged, m_pledPreview, &Lumiseg::setBackColor);
+    m_pledPreview->setLitColor(lit->BackColor());
+    m_pledPreview->setBackColor(back->BackColor());
+    connect(m_cmbLedType, &QComboBox::currentIndexChanged, this, &frmOptions::SelectDigitType);
+
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(m_cmbLedType, 0, 0, 1, 2);
+    layout->addWidget(previewCaption, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_pledPreview, 1, 1, Qt::AlignLeft);
+    return frame;
+}
