@@ -93,14 +93,6 @@ int Lookup(const KeyPair* begin, const KeyPair* end, int qtKey) {
     return 0;
 }
 
-int ShiftState(Qt::KeyboardModifiers modifiers) {
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= 1;
-    if (modifiers & Qt::ControlModifier) shift |= 2;
-    if (modifiers & Qt::AltModifier) shift |= 4;
-    return shift;
-}
-
 // The character a key types, when it is exactly one Latin-1 character; Windows types none
 // for Delete, where some platforms deliver DEL.
 int CharacterCode(const QKeyEvent& event) {
@@ -127,6 +119,14 @@ int CharacterCode(const QKeyEvent& event) {
 
 } // namespace
 
+int KeyShiftState(Qt::KeyboardModifiers modifiers) {
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
 int VirtualKeyCode(int qtKey, int nativeVirtualKey) {
     if (nativeVirtualKey >= X11KeypadZero && nativeVirtualKey <= X11KeypadZero + 9)
         return VirtualKeypadZero + (nativeVirtualKey - X11KeypadZero);
@@ -147,7 +147,7 @@ KeyStroke TranslateKey(const QKeyEvent& event) {
     }
     if (stroke.KeyCode == 0)
         stroke.KeyCode = VirtualKeyCode(key, static_cast<int>(event.nativeVirtualKey()));
-    stroke.Shift = ShiftState(event.modifiers());
+    stroke.Shift = KeyShiftState(event.modifiers());
     stroke.KeyAscii = CharacterCode(event);
     return stroke;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 class QKeyEvent;
 
 // One key as the program's handlers see it: a key-down with a Windows-style virtual key code
@@ -12,3 +14,5 @@ struct KeyStroke {
 
 int VirtualKeyCode(int qtKey, int nativeVirtualKey = 0);
 KeyStroke TranslateKey(const QKeyEvent& event);
+// The Shift argument of key and mouse events: 1 Shift, 2 Ctrl, 4 Alt, added together.
+int KeyShiftState(Qt::KeyboardModifiers modifiers);

@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr double HeightTwipsPerSize = 15.0;
 constexpr int MaxSize = 32767;
@@ -49,14 +52,6 @@ int MouseButtons(Qt::MouseButtons buttons) {
     if (buttons & Qt::RightButton) state |= 2;
     if (buttons & Qt::MiddleButton) state |= 4;
     return state;
-}
-
-int ShiftState(Qt::KeyboardModifiers modifiers) {
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= 1;
-    if (modifiers & Qt::ControlModifier) shift |= 2;
-    if (modifiers & Qt::AltModifier) shift |= 4;
-    return shift;
 }
 
 } // namespace
@@ -238,21 +233,21 @@ void NumberLED::keyReleaseEvent(QKeyEvent* event) {
 
 void NumberLED::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    emit MouseDown(m_index, MouseButton(event->button()), ShiftState(event->modifiers()),
+    emit MouseDown(m_index, MouseButton(event->button()), KeyShiftState(event->modifiers()),
                    float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
     event->accept();
 }
 
 void NumberLED::mouseMoveEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    emit MouseMove(m_index, MouseButtons(event->buttons()), ShiftState(event->modifiers()),
+    emit MouseMove(m_index, MouseButtons(event->buttons()), KeyShiftState(event->modifiers()),
                    float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
     event->accept();
 }
 
 void NumberLED::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    emit MouseUp(m_index, MouseButton(event->button()), ShiftState(event->modifiers()),
+    emit MouseUp(m_index, MouseButton(event->button()), KeyShiftState(event->modifiers()),
                  float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
     // A click is a left press and release over the group.
     if (event->button() == Qt::LeftButton && rect().contains(p.toPoint())) emit Click(m_index);
