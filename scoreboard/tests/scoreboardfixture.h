@@ -7,6 +7,7 @@
 #include "picturebox.h"
 #include "tickset/timesource.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
