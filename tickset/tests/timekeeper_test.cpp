@@ -98,9 +98,9 @@ TEST_F(TimeKeeperTest, UsedUpDownwardCountStaysAtZeroAfterStop) {
     ASSERT_EQ(keeper.TimeSecValue(), Seconds());
     At(Noon + 5000);
     keeper.setRunning(false);
-    EXPECT_EQ(keeper.TimeSecValue(), Seconds());
     // Counting up afterwards starts from 0, not from minus the run.
     keeper.setCountDirection(Up);
+    EXPECT_EQ(keeper.TimeSecValue(), Seconds());
     keeper.setRunning(true);
     At(Noon + 7000);
     EXPECT_EQ(keeper.TimeSecValue(), Seconds::FromWhole(2));

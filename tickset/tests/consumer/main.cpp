@@ -1,5 +1,6 @@
 #include <tickset/factory.h>
 #include <tickset/timekeeper.h>
+#include <tickset/timeled.h>
 #include <tickset/timesource.h>
 
 #include <QApplication>
@@ -17,6 +18,11 @@ int main(int argc, char* argv[]) {
     keeper->setProperty("TimeSec", 12.5);
     if (keeper->TimeSecValue() != Tickset::Seconds::FromTenths(125)) return 2;
     if (keeper->property("TimeSec").toDouble() != 12.5) return 3;
+    auto* display = qobject_cast<Tickset::TimeLED*>(
+        Tickset::CreateControl(QStringLiteral("Tickset.TimeLED"), &host));
+    if (!display) return 4;
+    display->setCaption(65);
+    if (display->GroupCount() != 2 || display->TwipsWidth() <= 0) return 5;
     std::puts("TimeSec 12.5");
     return 0;
 }
