@@ -18,6 +18,7 @@ Tickset::TimeLED* MakeDisplay(QWidget* parent, const QString& dividers, float ca
     auto* display = new Tickset::TimeLED(parent);
     display->setGroupDividers(dividers);
     display->setLitColor(litColor);
+    display->setSize(75);
     display->setCaption(caption);
     return display;
 }
