@@ -203,7 +203,7 @@ QWidget* frmOptions::BuildPeriodDurations() {
         connect(bar, &QScrollBar::valueChanged, this, [this, n] { ShowPeriodDuration(n); });
 
         grid->addWidget(caption, n - 1, 0);
-        grid->addWidget(duration, n - 1, 1);
+        grid->addWidget(duration, n - 1, 1, Qt::AlignVCenter);
         grid->addWidget(bar, n - 1, 2);
     }
     return frame;

@@ -1,10 +1,13 @@
 // Saves a picture of each tab of the options dialog: options_screenshots <folder>.
+#include "frmchoosekey.h"
 #include "frmoptions.h"
+#include "keyexchange.h"
 #include "memorysettingsstore.h"
 #include "modwrestling.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -29,6 +32,20 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             return 1;
         }
+    }
+
+    // The capture dialog just after refusing a key another command holds.
+    KeyExchange exchange;
+    exchange.KeyPhrase = QStringLiteral("sound the buzzer");
+    exchange.OldKey = 'b';
+    frmChooseKey capture(exchange, {'s', 'r', 'm', 'p', 'c', 'q', 'w', 'b'}, {});
+    capture.show();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QApplication::sendEvent(&capture, &press);
+    const QString path = folder.filePath(QStringLiteral("options-choosekey.png"));
+    if (!capture.grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
     }
     return 0;
 }
