@@ -224,6 +224,7 @@ QWidget* frmOptions::BuildDigitType() {
     m_pledPreview->setObjectName(QStringLiteral("pledPreview"));
     m_pledPreview->setCaption(8);
     m_pledPreview->setSize(PreviewSize);
+    m_pledPreview->setFocusPolicy(Qt::NoFocus); // shown, never typed into
     // Shows the digit in the LED colours being chosen.
     const ColorSwatch* lit = m_swatches[ColorIndex(&modWrestling::LEDTimeColor)];
     const ColorSwatch* back = m_swatches[ColorIndex(&modWrestling::LEDBackColor)];

@@ -135,6 +135,7 @@ TEST_F(OptionsTest, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_EQ(CaptionOf(combo), QStringLiteral("Digit Type:"));
     EXPECT_EQ(Find<QLabel>("lblPreview")->text(), QStringLiteral("Preview:"));
     EXPECT_EQ(Find<Lumiseg>("pledPreview")->Caption(), 8);
+    EXPECT_EQ(Find<Lumiseg>("pledPreview")->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(OptionsTest, ZeroDurationAndEmptyBuzzerFileAreShown) {
