@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 #include "modwrestling.h"
-#include "options/frmoptions.h"
+#include "options/dialogs.h"
+#include "options/showoptionsdialog.h"
 #include "settings/qsettingsstore.h"
 #include "tallymatlogo.h"
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -81,39 +82,49 @@ void modStretch::StretchControls(QWidget* form) {
         offsetX = Whole((width - DesignScaleWidth * scale) / 2);
     }
 
+    // Controls inside a picture box move with it; only the form's own controls are centred.
     for (const ControlLayout& r : LayoutTable) {
-        QWidget* c = r.Control;
-        if (!c) continue;
-        const bool onForm = c->parentWidget() == form;
-        const double left = (onForm ? offsetX : 0) + r.Left * scale;
-        const double top = (onForm ? offsetY : 0) + r.Top * scale;
-        c->move(Pixels(left), Pixels(top));
-        if (r.Width || r.Height) {
-            const int w = r.Width ? Pixels(AtLeastOne(r.Width * scale)) : c->width();
-            const int h = r.Height ? Pixels(AtLeastOne(r.Height * scale)) : c->height();
-            c->resize(std::max(1, w), std::max(1, h));
-        }
-        if (r.FontSize) {
-            QFont font = c->font();
-            font.setPointSizeF(AtLeastOne(r.FontSize * scale));
-            c->setFont(font);
-        }
-        auto scaled = [&](const char* name, std::int32_t field) {
-            if (field) c->setProperty(name, Whole(AtLeastOne(field * scale)));
-        };
-        scaled("BorderWidth", r.BorderWidth);
-        scaled("LightDiameter", r.LightDiameter);
-        if (r.LightSpacing)
-            c->setProperty("LightSpacing", Whole(AtLeastOne(r.LightSpacing - 15) * scale));
-        scaled("Size", r.Size);
-        scaled("PaddingH", r.PaddingH);
-        scaled("PaddingV", r.PaddingV);
-        scaled("PaddingI", r.PaddingI);
-        scaled("PaddingD", r.PaddingD);
+        if (!r.Control) continue;
+        const bool onForm = r.Control->parentWidget() == form;
+        Apply(r, onForm ? offsetX : 0, onForm ? offsetY : 0, scale);
     }
 
     form->setUpdatesEnabled(true);
     form->update();
+}
+
+void modStretch::Apply(const ControlLayout& r, double offsetX, double offsetY, double scale) {
+    QWidget* c = r.Control;
+    const double left = offsetX + r.Left * scale;
+    const double top = offsetY + r.Top * scale;
+    c->move(Pixels(left), Pixels(top));
+    if (r.Width || r.Height) {
+        const int w = r.Width ? Pixels(AtLeastOne(r.Width * scale)) : c->width();
+        const int h = r.Height ? Pixels(AtLeastOne(r.Height * scale)) : c->height();
+        c->resize(std::max(1, w), std::max(1, h));
+    }
+    if (r.FontSize) {
+        QFont font = c->font();
+        font.setPointSizeF(AtLeastOne(r.FontSize * scale));
+        c->setFont(font);
+    }
+    // A display that refuses a size (too large to lay out) keeps the one it has.
+    auto scaled = [&](const char* name, std::int32_t field) {
+        if (!field) return;
+        try {
+            c->setProperty(name, Whole(AtLeastOne(field * scale)));
+        } catch (const std::exception&) {
+        }
+    };
+    scaled("BorderWidth", r.BorderWidth);
+    scaled("LightDiameter", r.LightDiameter);
+    if (r.LightSpacing)
+        c->setProperty("LightSpacing", Whole(AtLeastOne(r.LightSpacing - 15) * scale));
+    scaled("Size", r.Size);
+    scaled("PaddingH", r.PaddingH);
+    scaled("PaddingV", r.PaddingV);
+    scaled("PaddingI", r.PaddingI);
+    scaled("PaddingD", r.PaddingD);
 }
 
 void modStretch::SetLedTypes(const QList<QWidget*>& controls, std::int32_t ledType) {

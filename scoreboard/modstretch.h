@@ -32,4 +32,7 @@ public:
     QList<ControlLayout> LayoutTable;
     std::int32_t DesignScaleWidth = 0;
     std::int32_t DesignScaleHeight = 0;
+
+private:
+    static void Apply(const ControlLayout& r, double offsetX, double offsetY, double scale);
 };

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the clear key darkens at once and keeps what was typed
         EntryCase{"pledWeight", "125\r", "c", "___"}, EntryCase{"pledWeight", "", "12c\r", "_12"},
         // an absurdly long entry is simply too large
-        EntryCase{"pledWeight", "5\r", "99999999999999999999999999999999\r", "__5"}));
+        EntryCase{"pledWeight", "5\r", "99999999999999999999999999999999\r", "__5"}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) {
+        return std::string(info.param.display + 4) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(ScoreboardTest, TypingIntoAnotherDisplayStartsAFreshEntry) {
     Type(board->pledHomeScore.front(), QStringLiteral("1"));

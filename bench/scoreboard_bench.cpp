@@ -1,0 +1,96 @@
+// Costs of the scoreboard's hot paths: one clock tick with its repaint, one typed key with its
+// repaint, and a full repaint of the window, at 1080p and 4K.
+// Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_bench
+#include "frmscoreboard.h"
+#include "lumiseg.h"
+#include "media/fakewavplayer.h"
+#include "modwrestling.h"
+#include "tickset/timesource.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct Board {
+    modWrestling settings;
+    Tickset::ManualTimeSource clock{43'200'000};
+    std::unique_ptr<frmScoreboard> window;
+
+    explicit Board(QSize size) {
+        Platform p;
+        p.Clock = &clock;
+        p.Beep = [] {};
+        p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new FakeWavPlayer(parent); };
+        window = std::make_unique<frmScoreboard>(settings, p);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(size);
+        window->show();
+        window->Stretch.StretchControls(window.get());
+        QCoreApplication::processEvents();
+    }
+};
+
+QSize SizeArg(const benchmark::State& state) {
+    return {int(state.range(0)), int(state.range(1))};
+}
+
+// Advances a running clock by one tick (40 ms) and repaints what changed.
+void BM_ClockTick(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QTest::keyClick(b.window->pledClock.front(), 's');
+    for (auto _ : state) {
+        b.clock.AdvanceMs(40);
+        if (!b.window->Count.IsClockRunning(0)) {
+            state.PauseTiming();
+            QTest::keyClick(b.window->pledClock.front(), 'r');
+            QTest::keyClick(b.window->pledClock.front(), 's');
+            state.ResumeTiming();
+        }
+        b.window->UpdateClocks();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A digit typed on the period display: the period changes and the clock is preset.
+void BM_TypedKey(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QWidget* period = b.window->pledPeriod.front();
+    char key = '4';
+    for (auto _ : state) {
+        key = key == '4' ? '5' : '4';
+        QTest::keyClick(period, key);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Everything painted once into an image of the window's size.
+void BM_FullRepaint(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QImage image(b.window->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        b.window->render(&painter);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ClockTick)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypedKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
