@@ -122,6 +122,9 @@ void frmScoreboard::CreateControls() {
     shpTimeAdHome->setBorderWidth(2);
     shpTimeAdGuest->setBorderWidth(2);
     CreateAdvantageControls();
+    // The advantage display's right margin may reach under the guest team frame; the frame
+    // stays whole on top.
+    picGuestScore->raise();
 
     constexpr double big = 21.75;
     lblHomeScore = CreateLabel("lblHomeScore", QStringLiteral("Home"), 0, 120, 2295, 555, big);

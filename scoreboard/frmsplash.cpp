@@ -36,6 +36,10 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Tallymat"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The small print of a start screen; the labels' boxes are sized for it.
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(8);
+    setFont(small);
 
     frameSplash = new QFrame(this);
     frameSplash->setObjectName(QStringLiteral("frameSplash"));
@@ -62,8 +66,8 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     lblVersion = label("lblVersion", QString(), 3480, 1680, 2175, 375);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblVersion->setFont(SerifFont(15.75));
-    lblMadeBy = label("lblMadeBy", QStringLiteral("Made by the Tallymat developers"), 3120, 2760,
-                      2655, 255);
+    lblMadeBy =
+        label("lblMadeBy", QStringLiteral("By the Tallymat developers"), 3120, 2760, 2655, 255);
     lblMadeBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     cmdHelp = new QPushButton(QStringLiteral("&Help"), frameSplash);

@@ -1,0 +1,103 @@
+// Renders the scoreboard as the spectators see it, for the pictures in docs/.
+// Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_screenshots docs
+#include "frmscoreboard.h"
+#include "frmsplash.h"
+#include "lumiseg.h"
+#include "media/fakewavplayer.h"
+#include "modwrestling.h"
+#include "settings/memorysettingsstore.h"
+#include "tickset/timeled.h"
+#include "tickset/timesource.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+struct Scene {
+    const char* file;
+    QSize size;
+    int ledType;
+    bool customColours;
+    bool guestLeads;
+};
+
+void Type(QWidget* target, const char* keys) {
+    for (const char* k = keys; *k; ++k)
+        QTest::keyClick(target, *k);
+}
+
+bool Render(const Scene& scene, const QString& folder) {
+    modWrestling settings;
+    settings.LEDType = std::int16_t(scene.ledType);
+    if (scene.customColours) {
+        settings.FormColor = 0x3A1E0C; // deep navy
+        settings.TextColor = 0xB4F0FF; // warm ivory
+        settings.LEDBackColor = 0x120904;
+        settings.LEDScoreColor = 0xFFFFFF; // white
+        settings.LEDTimeColor = 0xFFE040;  // ice blue
+        settings.HomeColor = 0x40FFA0;     // lime
+        settings.VisitorColor = 0x2090FF;  // amber
+        settings.HomeText = QStringLiteral("Eagles");
+        settings.GuestText = QStringLiteral("Bears");
+    }
+    Tickset::ManualTimeSource clock(43'200'000);
+    Platform p;
+    p.Clock = &clock;
+    p.Beep = [] {};
+    p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new FakeWavPlayer(parent); };
+    frmScoreboard board(settings, p);
+    board.setAttribute(Qt::WA_DeleteOnClose, false);
+    board.resize(scene.size);
+    board.show();
+    board.Stretch.StretchControls(&board);
+
+    Type(board.pledHomeScore.front(), "12\r");
+    Type(board.pledGuestScore.front(), "9\r");
+    Type(board.pledMatch.front(), "7\r");
+    Type(board.pledWeight.front(), "145\r");
+    Type(board.pledHomeMatch.front(), "qqqqqwwwp");
+    QTest::keyClick(board.pledClock.front(), scene.guestLeads ? Qt::Key_Right : Qt::Key_Left);
+    Type(board.pledClock.front(), "s");
+    clock.AdvanceMs(scene.guestLeads ? 74'700 : 37'000);
+    board.UpdateClocks();
+    Type(board.pledClock.front(), "s");
+    if (scene.guestLeads) {
+        Type(board.tledAd, "1.05\r");
+    }
+    QCoreApplication::processEvents();
+    const QString path = QDir(folder).filePath(QLatin1String(scene.file));
+    const bool ok = board.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const Scene scenes[] = {
+        {"scoreboard-1920x1080.png", {1920, 1080}, 0, false, false},
+        {"scoreboard-1280x720.png", {1280, 720}, 0, false, false},
+        {"scoreboard-dots-1920x1080.png", {1920, 1080}, 1, false, true},
+        {"scoreboard-colours-1920x1080.png", {1920, 1080}, 0, true, true},
+    };
+    bool ok = true;
+    for (const Scene& s : scenes)
+        ok &= Render(s, folder);
+
+    modWrestling settings;
+    MemorySettingsStore store;
+    Platform p;
+    frmSplash splash(settings, store, p);
+    splash.setAttribute(Qt::WA_DeleteOnClose, false);
+    splash.show();
+    QCoreApplication::processEvents();
+    ok &= splash.grab().save(QDir(folder).filePath(QStringLiteral("splash.png")));
+    return ok ? 0 : 1;
+}
