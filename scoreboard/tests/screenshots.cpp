@@ -6,6 +6,7 @@
 #include "media/fakewavplayer.h"
 #include "modwrestling.h"
 #include "settings/memorysettingsstore.h"
+#include "tallymatlogo.h"
 #include "tickset/timeled.h"
 #include "tickset/timesource.h"
 
@@ -99,5 +100,6 @@ int main(int argc, char** argv) {
     splash.show();
     QCoreApplication::processEvents();
     ok &= splash.grab().save(QDir(folder).filePath(QStringLiteral("splash.png")));
+    ok &= TallymatLogo(256).save(QDir(folder).filePath(QStringLiteral("tallymat.png")));
     return ok ? 0 : 1;
 }
