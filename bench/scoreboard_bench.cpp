@@ -41,12 +41,15 @@ QSize SizeArg(const benchmark::State& state) {
     return {int(state.range(0)), int(state.range(1))};
 }
 
-// Advances a running clock by one tick (40 ms) and repaints what changed.
+// Advances a running clock by one tick and repaints what changed. With a step of 40 ms most
+// ticks change no digit (the clock shows whole seconds above a minute); with 1000 ms every
+// tick repaints at least one digit.
 void BM_ClockTick(benchmark::State& state) {
     Board b(SizeArg(state));
+    const int stepMs = int(state.range(2));
     QTest::keyClick(b.window->pledClock.front(), 's');
     for (auto _ : state) {
-        b.clock.AdvanceMs(40);
+        b.clock.AdvanceMs(stepMs);
         if (!b.window->Count.IsClockRunning(0)) {
             state.PauseTiming();
             QTest::keyClick(b.window->pledClock.front(), 'r');
@@ -82,7 +85,12 @@ void BM_FullRepaint(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ClockTick)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockTick)
+    ->Args({1920, 1080, 40})
+    ->Args({1920, 1080, 1000})
+    ->Args({3840, 2160, 40})
+    ->Args({3840, 2160, 1000})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
