@@ -32,3 +32,8 @@ int TwipsToPixels(double twips) {
 double PixelsToTwips(double pixels) {
     return pixels * TwipsPerPixel();
 }
+
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                        TwipsToPixels(height));
+}

@@ -5,3 +5,7 @@
 double TwipsPerPixel();
 int TwipsToPixels(double twips);
 double PixelsToTwips(double pixels);
+
+class QWidget;
+// Places a widget at a design position given in twips.
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);

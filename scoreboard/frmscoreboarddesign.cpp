@@ -14,15 +14,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace {
-
-void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                   TwipsToPixels(height));
-}
-
-} // namespace
-
 PictureBox* frmScoreboard::CreateFrame(const char* name, int left, int top, int width, int height) {
     auto* frame = new PictureBox(this);
     frame->setObjectName(QLatin1String(name));
