@@ -1,8 +1,8 @@
 #include "frmhelp.h"
 
-#include "helptwips.h"
 #include "ordinaryfile.h"
 #include "rtfreader.h"
+#include "twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ frmHelp::frmHelp(const QString& programFolder, QWidget* parent)
 
     Load(programFolder);
 
-    resize(HelpTwipsToPixels(InnerWidthTwips), HelpTwipsToPixels(InnerHeightTwips));
+    resize(TwipsToPixels(InnerWidthTwips), TwipsToPixels(InnerHeightTwips));
     CentreOnScreen();
     ArrangeViewer();
 }
@@ -69,13 +69,10 @@ void frmHelp::Load(const QString& programFolder) {
     const QString path = HelpFilePath(programFolder);
     if (IsOrdinaryFile(path)) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.read(MaxDocumentBytes);
-            // A file that is not RTF at all is still worth showing as it is.
-            if (!ReadRtf(bytes, m_rtbHelp->document()))
-                m_rtbHelp->setPlainText(QString::fromUtf8(bytes));
+        // A file that is not RTF at all is a damaged installation, like a missing one.
+        if (file.open(QIODevice::ReadOnly) &&
+            ReadRtf(file.read(MaxDocumentBytes), m_rtbHelp->document()))
             return;
-        }
     }
     m_rtbHelp->setPlainText(MissingMessage());
 }
@@ -102,8 +99,7 @@ QSize frmHelp::FrameExtents() const {
 void frmHelp::ArrangeViewer() {
     // The limits are on the outer size; the platform enforces them on the inner one.
     const QSize frame = FrameExtents();
-    const QSize minOuter(HelpTwipsToPixels(MinOuterWidthTwips),
-                         HelpTwipsToPixels(MinOuterHeightTwips));
+    const QSize minOuter(TwipsToPixels(MinOuterWidthTwips), TwipsToPixels(MinOuterHeightTwips));
     const QSize minInner = (minOuter - frame).expandedTo(QSize(1, 1));
     if (minimumSize() != minInner) setMinimumSize(minInner);
     if (width() < minInner.width() || height() < minInner.height()) {
@@ -112,12 +108,11 @@ void frmHelp::ArrangeViewer() {
     }
 
     const QSize outer = size() + frame;
-    const int viewerWidth =
-        std::max(0, outer.width() - HelpTwipsToPixels(ViewerWidthAllowanceTwips));
+    const int viewerWidth = std::max(0, outer.width() - TwipsToPixels(ViewerWidthAllowanceTwips));
     const int viewerHeight =
-        std::max(0, outer.height() - HelpTwipsToPixels(ViewerHeightAllowanceTwips));
-    const QRect viewer(HelpTwipsToPixels(ViewerLeftTwips), 0, viewerWidth, viewerHeight);
-    const int wrap = std::max(1, viewerWidth - HelpTwipsToPixels(WrapMarginTwips));
+        std::max(0, outer.height() - TwipsToPixels(ViewerHeightAllowanceTwips));
+    const QRect viewer(TwipsToPixels(ViewerLeftTwips), 0, viewerWidth, viewerHeight);
+    const int wrap = std::max(1, viewerWidth - TwipsToPixels(WrapMarginTwips));
     if (m_rtbHelp->geometry() != viewer) m_rtbHelp->setGeometry(viewer);
     if (m_rtbHelp->lineWrapColumnOrWidth() != wrap) m_rtbHelp->setLineWrapColumnOrWidth(wrap);
 }

@@ -19,9 +19,9 @@ public:
     static constexpr int ViewerWidthAllowanceTwips = 240;
     static constexpr int ViewerHeightAllowanceTwips = 420;
     static constexpr int WrapMarginTwips = 450;
-    // The shipped document is a few dozen kilobytes; reading stops here so a stray huge file
-    // cannot exhaust memory.
-    static constexpr qint64 MaxDocumentBytes = 16 * 1024 * 1024;
+    // The shipped document is a few dozen kilobytes; reading stops here so that a stray huge
+    // file cannot keep the viewer busy laying it out.
+    static constexpr qint64 MaxDocumentBytes = 1024 * 1024;
 
     static QString HelpFileName();
     static QString MissingMessage();

@@ -61,10 +61,14 @@ bool RtfReader::Read(QByteArrayView rtf) {
 
     *this = RtfReader(m_doc);
     m_cursor = QTextCursor(m_doc);
+    // Outside an edit block every insertion lays out its block again to place the cursor,
+    // which makes a long paragraph quadratic.
+    m_cursor.beginEditBlock();
     RtfLexer lexer(body);
     while (!m_done && lexer.Position() < body.size())
         HandleToken(lexer);
     Finish();
+    m_cursor.endEditBlock();
 
     m_doc->setUndoRedoEnabled(undo);
     return true;
@@ -146,9 +150,9 @@ void RtfReader::HandleText(QByteArrayView bytes) {
         for (const char b : bytes) {
             const auto byte = static_cast<unsigned char>(b);
             if (byte == '\t')
-                m_pending.append(QChar(u'\t'));
+                Append(u'\t');
             else if (byte >= 0x20 && byte != 0x7F)
-                m_pending.append(QChar(Windows1252ToUnicode(byte)));
+                Append(Windows1252ToUnicode(byte));
         }
         return;
     case Destination::FontTable:
@@ -198,7 +202,7 @@ void RtfReader::HandleCharacter(char16_t c) {
     case Destination::Text:
         if (c == u'\t' || c >= 0x20) {
             if (c == 0x7F || (c >= 0x80 && c < 0xA0)) return;
-            if (PrepareText()) m_pending.append(QChar(c));
+            if (PrepareText()) Append(c);
         }
         return;
     case Destination::FontTable:
@@ -384,6 +388,18 @@ void RtfReader::HandleTextWord(const RtfControlWord& control, bool hasParam, int
     }
 }
 
+void RtfReader::Append(char16_t c) {
+    if (m_blockChars >= MaxParagraphChars) {
+        // Qt lays out a long unbreakable run in quadratic time; a forced break keeps a broken
+        // document from freezing the viewer.
+        EndParagraph();
+        OpenBlockIfClosed();
+        m_pendingState = Top().character;
+    }
+    m_pending.append(QChar(c));
+    ++m_blockChars;
+}
+
 bool RtfReader::PrepareText() {
     const CharState& ch = Top().character;
     if (ch.hidden) return false;
@@ -425,6 +441,7 @@ void RtfReader::OpenBlockIfClosed() {
     if (!m_blockClosed) return;
     m_cursor.insertBlock(BlockFormat(Top().paragraph), CharFormat(Top().character));
     m_blockClosed = false;
+    m_blockChars = 0;
 }
 
 void RtfReader::EndParagraph() {

@@ -32,6 +32,8 @@ public:
     static constexpr int MaxHalfPoints = 1000;
     static constexpr int MaxTwips = 31680; // 22 inches, the widest page RTF describes
     static constexpr int MaxUnicodeSkip = 16;
+    // Far beyond any real paragraph; longer runs are split into paragraphs of this length.
+    static constexpr int MaxParagraphChars = 16384;
     // Layout units of a QTextDocument are pixels at 96 dpi; the screen scales them further.
     static constexpr double TwipsPerUnit = 15.0;
 
@@ -91,6 +93,7 @@ private:
     void HandleCharacter(char16_t c);
 
     bool PrepareText();
+    void Append(char16_t c);
     void AppendToFontName(char16_t c);
     void OpenBlockIfClosed();
     void EndParagraph();
@@ -111,6 +114,7 @@ private:
     int m_skipChars = 0; // fallback characters still to drop after \uN
     bool m_done = false;
     bool m_blockClosed = false;
+    int m_blockChars = 0; // characters in the current paragraph
 
     QString m_pending;
     CharState m_pendingState;

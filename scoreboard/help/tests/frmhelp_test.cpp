@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 #include "rtftestutil.h"
+#include "twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,10 +116,29 @@ TEST_F(FrmHelpTest, UnreadableDocumentShowsTheMessage) {
 #endif
 }
 
-TEST_F(FrmHelpTest, DocumentThatIsNotRtfShowsAsPlainText) {
-    WriteDocument("Just some notes, caf\xc3\xa9.");
+TEST_F(FrmHelpTest, DocumentThatIsNotRtfShowsTheMessage) {
+    for (const QByteArray& bytes :
+         {QByteArray("Just some notes."), QByteArray(), QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)}) {
+        WriteDocument(bytes);
+        frmHelp window(m_dir.path());
+        EXPECT_EQ(Viewer(window)->toPlainText(), frmHelp::MissingMessage());
+    }
+}
+
+TEST_F(FrmHelpTest, OversizedDocumentIsReadUpToTheLimit) {
+    QByteArray rtf = "{\\rtf1 start ";
+    while (rtf.size() < 2 * frmHelp::MaxDocumentBytes)
+        rtf += "word ";
+    rtf += "END}";
+    WriteDocument(rtf);
     frmHelp window(m_dir.path());
-    EXPECT_EQ(Viewer(window)->toPlainText(), u"Just some notes, caf\u00e9."_qs);
+    const QString text = Viewer(window)->toPlainText();
+    EXPECT_TRUE(text.startsWith(u"start word"_qs));
+    EXPECT_FALSE(text.contains(u"END"_qs));
+    // Overlong paragraphs are split, so count the characters without the breaks.
+    const qsizetype characters = text.size() - text.count(u'\n');
+    EXPECT_LE(characters, frmHelp::MaxDocumentBytes);
+    EXPECT_GE(characters, frmHelp::MaxDocumentBytes - 64);
 }
 
 TEST_F(FrmHelpTest, OpensAtItsDesignSizeCentredOnTheScreen) {

@@ -326,6 +326,37 @@ TEST(RtfReader, RandomBytesReadQuickly) {
     }
 }
 
+TEST(RtfReader, OverlongParagraphIsSplit) {
+    const int length = 2 * RtfReader::MaxParagraphChars + 100;
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf("{\\rtf1 " + QByteArray(length, 'a') + "\\par b}", &doc));
+    ASSERT_EQ(doc.blockCount(), 4);
+    EXPECT_EQ(doc.findBlockByNumber(0).length() - 1, RtfReader::MaxParagraphChars);
+    EXPECT_EQ(doc.findBlockByNumber(1).length() - 1, RtfReader::MaxParagraphChars);
+    EXPECT_EQ(doc.findBlockByNumber(2).text(), QString(100, u'a'));
+    EXPECT_EQ(doc.lastBlock().text(), u"b"_qs);
+}
+
+TEST(RtfReader, ManyFormatChangesInOneParagraphReadInLinearTime) {
+    const auto readTime = [](int runs) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < runs; ++i)
+            rtf += "{\\b x}{\\i y}z";
+        rtf += "}";
+        QTextDocument doc;
+        QElapsedTimer timer;
+        timer.start();
+        ReadRtf(rtf, &doc);
+        const qint64 elapsed = timer.elapsed();
+        EXPECT_EQ(doc.blockCount(), 1);
+        EXPECT_EQ(doc.characterCount(), 3 * runs + 1);
+        return elapsed;
+    };
+    const qint64 small = readTime(1000);
+    const qint64 large = readTime(5000);
+    EXPECT_LT(large, 12 * small + 200);
+}
+
 TEST(RtfReader, ManyParagraphsReadInLinearTime) {
     const auto readTime = [](int paragraphs) {
         QByteArray rtf = "{\\rtf1 ";
