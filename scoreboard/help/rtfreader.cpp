@@ -20,6 +20,12 @@ bool Flag(bool hasParam, int param) {
     return !hasParam || param != 0;
 }
 
+// \uN takes a signed 16-bit N; negative values stand for the code units above 0x7FFF.
+char16_t UnicodeFromParam(int param) {
+    const int code = param < 0 ? param + 0x10000 : param;
+    return code >= 0 && code <= 0xFFFF ? char16_t(code) : ReplacementChar;
+}
+
 // Lone UTF-16 surrogates (a broken \u pair) would make invalid text; show them as U+FFFD.
 void RepairSurrogates(QString& text) {
     const qsizetype n = text.size();
@@ -60,6 +66,9 @@ bool RtfReader::Read(QByteArrayView rtf) {
     }
 
     *this = RtfReader(m_doc);
+    QTextOption option = m_doc->defaultTextOption();
+    option.setTabStopDistance(DefaultTabTwips / TwipsPerUnit);
+    m_doc->setDefaultTextOption(option);
     m_cursor = QTextCursor(m_doc);
     // Outside an edit block every insertion lays out its block again to place the cursor,
     // which makes a long paragraph quadratic.
@@ -248,8 +257,7 @@ void RtfReader::HandleWord(QByteArrayView name, bool hasParam, int param) {
         } else if (control.word == RtfWord::FamilyModern) {
             m_fontEntry.hint = QFont::Monospace;
         } else if (control.word == RtfWord::Unicode && hasParam) {
-            int code = param < 0 ? param + 0x10000 : param;
-            AppendToFontName(code >= 0 && code <= 0xFFFF ? char16_t(code) : ReplacementChar);
+            AppendToFontName(UnicodeFromParam(param));
             m_skipChars = top.unicodeSkip;
         }
         return;
@@ -377,10 +385,7 @@ void RtfReader::HandleTextWord(const RtfControlWord& control, bool hasParam, int
         return;
     case RtfWord::Unicode:
         if (!hasParam) return;
-        {
-            const int code = param < 0 ? param + 0x10000 : param;
-            HandleCharacter(code >= 0 && code <= 0xFFFF ? char16_t(code) : ReplacementChar);
-        }
+        HandleCharacter(UnicodeFromParam(param));
         m_skipChars = Top().unicodeSkip;
         return;
     default:

@@ -32,6 +32,7 @@ public:
     static constexpr int MaxHalfPoints = 1000;
     static constexpr int MaxTwips = 31680; // 22 inches, the widest page RTF describes
     static constexpr int MaxUnicodeSkip = 16;
+    static constexpr int DefaultTabTwips = 720;
     // Far beyond any real paragraph; longer runs are split into paragraphs of this length.
     static constexpr int MaxParagraphChars = 16384;
     // Layout units of a QTextDocument are pixels at 96 dpi; the screen scales them further.
@@ -110,8 +111,8 @@ private:
     QTextDocument* m_doc = nullptr;
     QTextCursor m_cursor;
     std::vector<State> m_stack;
-    int m_overflow = 0;  // groups opened beyond MaxGroupDepth and not yet closed
-    int m_skipChars = 0; // fallback characters still to drop after \uN
+    qsizetype m_overflow = 0; // groups opened beyond MaxGroupDepth and not yet closed
+    int m_skipChars = 0;      // fallback characters still to drop after \uN
     bool m_done = false;
     bool m_blockClosed = false;
     int m_blockChars = 0; // characters in the current paragraph

@@ -230,6 +230,9 @@ TEST(RtfReader, DefaultTabWidth) {
     QTextDocument doc;
     ASSERT_TRUE(ReadRtf(Rtf("\\deftab360 x"), &doc));
     EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 24.0);
+    // Without \deftab, RTF's own default of half an inch; nothing stays from the last document.
+    ASSERT_TRUE(ReadRtf(Rtf("x"), &doc));
+    EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48.0);
 }
 
 struct MalformedCase {
