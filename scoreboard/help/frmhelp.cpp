@@ -71,8 +71,11 @@ void frmHelp::Load(const QString& programFolder) {
         QFile file(path);
         // A file that is not RTF at all is a damaged installation, like a missing one.
         if (file.open(QIODevice::ReadOnly) &&
-            ReadRtf(file.read(MaxDocumentBytes), m_rtbHelp->document()))
+            ReadRtf(file.read(MaxDocumentBytes), m_rtbHelp->document())) {
+            // The viewer's cursor was carried along by the reading; the guide opens at its top.
+            m_rtbHelp->moveCursor(QTextCursor::Start);
             return;
+        }
     }
     m_rtbHelp->setPlainText(MissingMessage());
 }

@@ -69,6 +69,7 @@ TEST_F(FrmHelpTest, ShowsTheDocumentFormatted) {
     ASSERT_TRUE(bold.has_value());
     EXPECT_EQ(bold->fontWeight(), QFont::Bold);
     EXPECT_EQ(FormatOf(*viewer->document(), u"Press"_qs)->fontWeight(), QFont::Normal);
+    EXPECT_EQ(viewer->textCursor().position(), 0) << "the guide opens at its top";
 }
 
 TEST_F(FrmHelpTest, MissingDocumentShowsTheMessage) {
