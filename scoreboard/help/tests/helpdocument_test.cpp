@@ -128,6 +128,11 @@ TEST_F(HelpDocumentTest, IsCopiedBesideTheProgram) {
     EXPECT_EQ(ReadAll(QStringLiteral(TALLYMAT_HELP_COPY)), m_bytes);
 }
 
+TEST_F(HelpDocumentTest, FuzzSeedIsTheCurrentDocument) {
+    EXPECT_EQ(ReadAll(QStringLiteral(TALLYMAT_HELP_FUZZ_SEED)), m_bytes)
+        << "copy tallymathelpfile.rtf into fuzz/corpus/";
+}
+
 TEST_F(HelpDocumentTest, HelpWindowShowsIt) {
     const QString folder = QFileInfo(QStringLiteral(TALLYMAT_HELP_COPY)).absolutePath();
     frmHelp window(folder);
