@@ -40,6 +40,9 @@ public:
     void Buzzer();
     // F11 or Alt+Enter; Esc leaves full screen.
     void ToggleFullScreen();
+    // Marks the frame of the display that has the keyboard focus.
+    void MarkFocus(QWidget* focused);
+    QList<PictureBox*> Frames() const;
 
     modWrestling& Settings;
     modCount Count;

@@ -10,6 +10,7 @@
 #include "tickset/timeled.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QShortcut>
 #include <QTimer>
@@ -138,6 +139,9 @@ void frmScoreboard::CreateControls() {
     connect(altEnter, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
     connect(m_leaveFullScreen, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
 
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { MarkFocus(now); });
+
     tmrClock1 = new QTimer(this);
     tmrClock1->setObjectName(QStringLiteral("tmrClock1"));
     tmrClock1->setInterval(40);
@@ -174,6 +178,16 @@ void frmScoreboard::CreateControls() {
 
 // ---- labels and colours -----------------------------------------------------------------
 
+QList<PictureBox*> frmScoreboard::Frames() const {
+    return {picHomeMatch, picGuestMatch, picClock,     picMatch,
+            picPeriod,    picWeight,     picHomeScore, picGuestScore};
+}
+
+void frmScoreboard::MarkFocus(QWidget* focused) {
+    for (PictureBox* frame : Frames())
+        frame->SetFocusMarked(focused && frame->isAncestorOf(focused));
+}
+
 void frmScoreboard::UpdateLabels() {
     setWindowTitle(QStringLiteral("Tallymat"));
     lblHomeScore->setText(Settings.HomeText);
@@ -205,4 +219,6 @@ void frmScoreboard::UpdateFormColors() {
     shpTimeHolder->setBorderColor(s.TextColor);
     tledAd->setSeparatorColor(s.TextColor);
     modColor::SetControlColors(Controls, s);
+    for (PictureBox* frame : Frames())
+        frame->setFocusColor(s.TextColor);
 }

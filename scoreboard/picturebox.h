@@ -8,6 +8,7 @@
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(int FocusColor READ FocusColor WRITE setFocusColor)
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -15,6 +16,11 @@ public:
     int BackColor() const { return m_backColor; }
     void setBackColor(int bgr);
     void SetFocusTarget(QWidget* target) { m_focusTarget = target; }
+    // A thin line round the frame shows the operator which display takes typed keys.
+    int FocusColor() const { return m_focusColor; }
+    void setFocusColor(int bgr);
+    bool FocusMarked() const { return m_focusMarked; }
+    void SetFocusMarked(bool marked);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -22,5 +28,7 @@ protected:
 
 private:
     int m_backColor = 0;
+    int m_focusColor = 0xFFFFFF;
+    bool m_focusMarked = false;
     QPointer<QWidget> m_focusTarget;
 };

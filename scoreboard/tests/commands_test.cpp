@@ -125,8 +125,11 @@ TEST_F(ScoreboardTest, FramesHandTheFocusToTheirFirstDigit) {
     QApplication::setActiveWindow(board);
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     EXPECT_EQ(QApplication::focusWidget(), board->pledClock.front()) << "activation";
+    EXPECT_TRUE(board->picClock->FocusMarked());
     board->picWeight->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), board->pledWeight.front());
+    EXPECT_TRUE(board->picWeight->FocusMarked()) << "the operator sees where keys go";
+    EXPECT_FALSE(board->picClock->FocusMarked());
     board->picGuestScore->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(QApplication::focusWidget(), board->pledGuestScore.front());
 }

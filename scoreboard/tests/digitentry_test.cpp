@@ -10,6 +10,16 @@ struct EntryCase {
     const char* shows;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    auto keys = [](const char* k) {
+        std::string s;
+        for (; *k; ++k)
+            s += *k == '\r' ? std::string("<Enter>") : std::string(1, *k);
+        return s;
+    };
+    *os << c.display << ": " << keys(c.before) << " then " << keys(c.keys);
+}
+
 DigitArray& DisplayNamed(frmScoreboard& b, const QString& name) {
     for (DigitArray* d : {&b.pledHomeMatch, &b.pledGuestMatch, &b.pledHomeScore, &b.pledGuestScore,
                           &b.pledMatch, &b.pledWeight, &b.pledPeriod})
