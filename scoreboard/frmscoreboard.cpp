@@ -32,6 +32,9 @@ frmScoreboard::frmScoreboard(modWrestling& settings, Platform platform, QWidget*
 }
 
 frmScoreboard::~frmScoreboard() {
+    // Focus moves while the child widgets are torn down, after this object has stopped being
+    // a scoreboard.
+    disconnect(m_focusWatch);
     if (mmcBuzzer) mmcBuzzer->Command(QStringLiteral("Close"));
 }
 

@@ -118,4 +118,5 @@ private:
 
     Platform m_platform;
     QShortcut* m_leaveFullScreen = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };

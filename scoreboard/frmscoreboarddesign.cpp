@@ -139,8 +139,8 @@ void frmScoreboard::CreateControls() {
     connect(altEnter, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
     connect(m_leaveFullScreen, &QShortcut::activated, this, &frmScoreboard::ToggleFullScreen);
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { MarkFocus(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { MarkFocus(now); });
 
     tmrClock1 = new QTimer(this);
     tmrClock1->setObjectName(QStringLiteral("tmrClock1"));
