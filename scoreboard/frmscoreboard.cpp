@@ -164,10 +164,6 @@ void frmScoreboard::keyPressEvent(QKeyEvent* event) {
     if (key.KeyAscii != 0) AllKeyPress(key.KeyAscii);
 }
 
-void frmScoreboard::keyReleaseEvent(QKeyEvent* event) {
-    event->accept();
-}
-
 void frmScoreboard::ToggleFullScreen() {
     if (isFullScreen())
         showNormal();
