@@ -1,0 +1,1 @@
+<!-- feedclient.js -->

@@ -1,0 +1,1 @@
+<!-- ledsegments.js -->
