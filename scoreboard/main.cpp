@@ -1,7 +1,9 @@
+#include "feed/livefeed.h"
 #include "frmsplash.h"
 #include "modwrestling.h"
 #include "options/dialogs.h"
 #include "options/showoptionsdialog.h"
+#include "settings/feedsettings.h"
 #include "settings/qsettingsstore.h"
 #include "tallymatlogo.h"
 
@@ -17,8 +19,13 @@ int main(int argc, char* argv[]) {
     modWrestling settings;
     QSettingsStore store;
     Platform platform = Platform::Real();
-    platform.ShowOptions = [&settings, &store](QWidget* owner) {
+    settings.Feed = LoadFeedSettings(store);
+    // Nothing listens unless the operator has turned the feed on.
+    LiveFeed feed(settings, *platform.Clock);
+    feed.ApplySettings();
+    platform.ShowOptions = [&settings, &store, &feed](QWidget* owner) {
         ShowOptionsDialog(settings, store, OptionsDialogs::Real(), owner);
+        feed.ApplySettings();
     };
 
     auto* splash = new frmSplash(settings, store, platform);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feedsettings.h"
+
 #include <QString>
 
 #include <array>
@@ -33,4 +35,7 @@ struct modWrestling {
     std::array<std::int16_t, 10> PeriodDuration{0, 120, 120, 120, 60, 30, 30, 60, 30, 30};
 
     std::int16_t LEDType = 0;
+
+    // Read and written by their own routines (LoadFeedSettings, WriteFeedSettings).
+    FeedSettings Feed;
 };

@@ -19,6 +19,8 @@ constexpr std::array Entries{
     Entry{"/overlay/scorebug.html", ":/feed/overlay/scorebug.html", "text/html; charset=utf-8"},
     Entry{"/feedclient.js", ":/feed/feedclient.js", "text/javascript; charset=utf-8"},
     Entry{"/ledsegments.js", ":/feed/ledsegments.js", "text/javascript; charset=utf-8"},
+    Entry{"/board.js", ":/feed/board.js", "text/javascript; charset=utf-8"},
+    Entry{"/scorebug.js", ":/feed/scorebug.js", "text/javascript; charset=utf-8"},
     Entry{"/favicon.ico", ":/feed/favicon.svg", "image/svg+xml"},
 };
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 class ColorSwatch;
+class FeedTab;
 class KeyLabel;
 class Lumiseg;
 class QComboBox;
@@ -74,6 +75,7 @@ private:
     std::array<RisingScrollBar*, Periods> m_vsPeriodReset{};
     QComboBox* m_cmbLedType = nullptr;
     Lumiseg* m_pledPreview = nullptr;
+    FeedTab* m_feedTab = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

@@ -65,10 +65,11 @@ TEST_F(OptionsTest, OpensOnTheKeysTabShowingTheSettings) {
     EXPECT_EQ(Dialog().windowTitle(), QStringLiteral("Options"));
     EXPECT_TRUE(Dialog().isModal());
     auto* tabs = Find<QTabWidget>("sstOptions");
-    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Keys"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Colors"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Other"));
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("Live feed"));
     EXPECT_EQ(tabs->currentIndex(), 0);
 
     const modWrestling expected = CustomSettings();
@@ -393,10 +394,13 @@ TEST_F(OptionsTest, OkWritesAllEntriesInOrder) {
     QTest::keyClick(&Dialog(), Qt::Key_Return);
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_EQ(WrittenEntries(store), SavedEntryOrder());
-    EXPECT_EQ(store.Size(), 28u);
+    // The live feed's three entries, then the 28 of the board, all in one flush.
+    const QStringList feedEntries{"FeedSettings/FeedEnabled", "FeedSettings/FeedPort",
+                                  "FeedSettings/FeedAllowOthers"};
+    EXPECT_EQ(WrittenEntries(store), feedEntries + SavedEntryOrder());
+    EXPECT_EQ(store.Size(), 31u);
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 28);
+    EXPECT_EQ(store.WritesAtLastFlush(), 31);
     // Nothing changed, so the settings are as they were.
     const modWrestling expected = CustomSettings();
     for (const KeyBinding& binding : KeyBindings)
@@ -465,7 +469,7 @@ TEST_F(OptionsTest, ShowOptionsDialogRunsAFreshModalDialog) {
     EXPECT_EQ(homeShown, QStringLiteral("Hawks"));
     EXPECT_TRUE(shown.isNull()); // destroyed on return
     EXPECT_EQ(settings.HomeText, QStringLiteral("Owls"));
-    EXPECT_EQ(store.Writes().size(), 28);
+    EXPECT_EQ(store.Writes().size(), 31);
 }
 
 TEST_F(OptionsTest, ShowOptionsDialogCancelledWithEscape) {
