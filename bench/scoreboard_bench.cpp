@@ -1,5 +1,5 @@
 // Costs of the scoreboard's hot paths: one clock tick with its repaint, one typed key with its
-// repaint, and a full repaint of the window, at 1080p and 4K.
+// repaint, a full repaint of the window at 1080p and 4K, and the match captured and restored.
 // Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_bench
 #include "frmscoreboard.h"
 #include "lumiseg.h"
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QTest>
 
@@ -56,7 +57,7 @@ void BM_ClockTick(benchmark::State& state) {
             QTest::keyClick(b.window->pledClock.front(), 's');
             state.ResumeTiming();
         }
-        b.window->UpdateClocks();
+        b.window->OnTick();
         QCoreApplication::processEvents();
     }
 }
@@ -83,8 +84,41 @@ void BM_FullRepaint(benchmark::State& state) {
     }
 }
 
+// The board read into one MatchState and written out as JSON text, as the journal and the
+// feed take it after every change.
+void BM_CaptureToJson(benchmark::State& state) {
+    Board b({1920, 1080});
+    QTest::keyClick(b.window->pledMatch.front(), Qt::Key_Left);
+    QTest::keyClick(b.window->pledClock.front(), 's');
+    for (auto _ : state) {
+        const QByteArray text =
+            QJsonDocument(b.window->CaptureState().ToJson()).toJson(QJsonDocument::Compact);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+// A state put back on the board, alternating between two matches so that every restore
+// changes what is shown; the repaint that follows is measured by the benchmarks above.
+void BM_RestoreState(benchmark::State& state) {
+    Board b({1920, 1080});
+    MatchState one = b.window->CaptureState();
+    MatchState two = one;
+    two.HomeMatch = 12;
+    two.Period = 3;
+    two.Clock.Accumulated = Tickset::Seconds::FromWhole(61);
+    two.Advantage = AdvantageHolder::Guest;
+    two.GuestRiding.Time = Tickset::Seconds::FromTenths(75);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        b.window->RestoreState(flip ? two : one);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_CaptureToJson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestoreState)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClockTick)
     ->Args({1920, 1080, 40})
     ->Args({1920, 1080, 1000})

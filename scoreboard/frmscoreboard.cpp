@@ -1,33 +1,22 @@
+// The window itself: creation, start-up and the window's own events.
 #include "frmscoreboard.h"
 
 #include "keyadapter.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
 #include "modwrestling.h"
-#include "picturebox.h"
-#include "shape.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QShortcut>
-#include <QTimer>
-
-using Tickset::Seconds;
-
-namespace {
-constexpr int ArrowLeft = 37, ArrowUp = 38, ArrowDown = 40;
-} // namespace
 
 frmScoreboard::frmScoreboard(modWrestling& settings, Platform platform, QWidget* parent)
-    : QWidget(parent), Settings(settings),
-      Count(settings, *platform.Clock, platform.Beep, [this](int k) { AllKeyPress(k); }),
-      ShowDigitsModule(settings, [this](int k) { AllKeyPress(k); }),
-      m_platform(std::move(platform)) {
+    : QWidget(parent), Settings(settings), Count(settings, *platform.Clock, platform.Beep),
+      ShowDigitsModule(settings), m_platform(std::move(platform)) {
     setObjectName(QStringLiteral("frmScoreboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();
+    ConnectKeys();
     Load();
 }
 
@@ -38,130 +27,25 @@ frmScoreboard::~frmScoreboard() {
     if (mmcBuzzer) mmcBuzzer->Command(QStringLiteral("Close"));
 }
 
-// ---- commands ---------------------------------------------------------------------------
-
-void frmScoreboard::AllKeyPress(int KeyAscii) {
-    const modWrestling& s = Settings;
-    if (KeyAscii == s.StartStopClockKey) {
-        if (Count.IsClockRunning(0)) {
-            Count.StopClock(0);
-        } else {
-            Count.StartClock(0);
-            tmrClock1->start();
-        }
-        UpdateAdStatus();
-    } else if (KeyAscii == s.ResetClockKey) {
-        if (Count.IsClockRunning(0)) AllKeyPress(s.StartStopClockKey);
-        PresetClock(Seconds::FromWhole(Count.ClockResetValue));
-    } else if (KeyAscii == s.ResetMatchKey) {
-        ShowDigitsModule.ShowDigits(pledHomeMatch, QStringLiteral("0"), -1, 99);
-        ShowDigitsModule.ShowDigits(pledGuestMatch, QStringLiteral("0"), -1, 99);
-        ResetAdvantageTimes();
-        ShowDigitsModule.ShowDigits(pledPeriod, QStringLiteral("1"), -1, 9);
-        PresetClock(Seconds::FromWhole(s.PeriodDuration[1]));
-        AllKeyDown(ArrowUp);
-        UpdateClocks();
-    } else if (KeyAscii == s.ResetPeriodKey) {
-        ShowDigitsModule.ShowDigits(pledPeriod, QStringLiteral("+1"), -1, 9);
-        PresetPeriodClock();
-        UpdateClocks();
-    } else if (KeyAscii == s.Home1Key) {
-        ShowDigitsModule.ShowDigits(pledHomeMatch, QStringLiteral("+1"), -1, 99);
-    } else if (KeyAscii == s.Visitor1Key) {
-        ShowDigitsModule.ShowDigits(pledGuestMatch, QStringLiteral("+1"), -1, 99);
-    } else if (KeyAscii == s.BuzzerKey) {
-        Buzzer();
-    } else if (KeyAscii == 'h' || KeyAscii == 'H') {
-        if (m_platform.ShowHelp) m_platform.ShowHelp();
-    } else if (KeyAscii == 'o' || KeyAscii == 'O') {
-        ShowOptions();
-    }
-}
-
-void frmScoreboard::AllKeyDown(int KeyCode) {
-    if (KeyCode >= ArrowLeft && KeyCode <= ArrowDown) AdvantageKey = KeyCode;
-    UpdateAdStatus();
-}
-
-void frmScoreboard::PresetClock(Seconds value) {
-    Count.SetClock(value, 0, 0);
-    FollowClock();
-    Count.ShowClock(Count.GetClockTime(0), pledClock, shpTime);
-}
-
-void frmScoreboard::PresetPeriodClock() {
-    const int period = pledPeriod.front()->Caption();
-    if (period >= 1 && period <= 9)
-        PresetClock(Seconds::FromWhole(Settings.PeriodDuration[period]));
-}
-
-void frmScoreboard::PeriodKeyPress(int KeyAscii) {
-    ShowDigitsModule.DigitKeyPress(pledPeriod, KeyAscii, 1, 9);
-    PresetPeriodClock();
-}
-
-void frmScoreboard::ShowOptions() {
-    if (!m_platform.ShowOptions) return;
-    m_platform.ShowOptions(this);
-    UpdateLabels();
-    UpdateFormColors();
-    RecordLayout();
-    CloseBuzzer();
-    mmcBuzzer->SetFileName(Settings.BuzzerFile);
-    mmcBuzzer->Command(QStringLiteral("Open"));
-}
-
-// ---- clock ------------------------------------------------------------------------------
-
-void frmScoreboard::UpdateClocks() {
-    const Seconds t = Count.GetClockTime(0);
-    Count.ShowClock(t, pledClock, shpTime);
-    RefreshAdvantage();
-    if (t <= Seconds()) {
-        if (tmrClock1->isActive()) Buzzer();
-        Count.StopClock(0);
-        FollowClock();
-    }
-    if (!Count.IsClockRunning(0)) tmrClock1->stop();
-}
-
-// ---- buzzer -----------------------------------------------------------------------------
-
-void frmScoreboard::Buzzer() {
-    if (mmcBuzzer->FileName().isEmpty() || BuzzerPlaying) return;
-    BuzzerPlaying = true;
-    mmcBuzzer->Command(QStringLiteral("Play"));
-}
-
-void frmScoreboard::OpenBuzzer() {
-    const QString& file = Settings.BuzzerFile;
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
-    mmcBuzzer->SetFileName(file);
-    mmcBuzzer->Command(QStringLiteral("Open"));
-}
-
-void frmScoreboard::CloseBuzzer() {
-    mmcBuzzer->Command(QStringLiteral("Close"));
-}
-
-// ---- window events ----------------------------------------------------------------------
-
 void frmScoreboard::Load() {
     UpdateLabels();
     UpdateFormColors();
     Count.ClockResetValue = 120;
-    PresetClock(Seconds::FromWhole(120));
-    AllKeyPress(Settings.ResetMatchKey);
-    AdvantageKey = ArrowUp;
-    UpdateAdStatus();
+    PresetClock(Tickset::Seconds::FromWhole(120));
+    NewMatch();
+    NoAdvantage();
     RecordLayout();
     OpenBuzzer();
+    m_announced = CaptureState();
 }
 
 void frmScoreboard::keyPressEvent(QKeyEvent* event) {
     const KeyStroke key = TranslateKey(*event);
+    const QString reason =
+        key.KeyAscii != 0 ? KeyPressReason(key.KeyAscii) : KeyDownReason(key.KeyCode);
     AllKeyDown(key.KeyCode);
     if (key.KeyAscii != 0) AllKeyPress(key.KeyAscii);
+    NoteChanges(reason);
 }
 
 void frmScoreboard::ToggleFullScreen() {

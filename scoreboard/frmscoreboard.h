@@ -1,6 +1,8 @@
 #pragma once
 
+#include "command.h"
 #include "digitarray.h"
+#include "matchstate.h"
 #include "modcount.h"
 #include "modshowdigits.h"
 #include "modstretch.h"
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 class PictureBox;
+class QJsonObject;
 class QLabel;
 class QShortcut;
 class QTimer;
@@ -30,19 +33,52 @@ public:
     frmScoreboard(modWrestling& settings, Platform platform, QWidget* parent = nullptr);
     ~frmScoreboard() override;
 
+    // ---- commands (frmscoreboardcommands.cpp) ----
+    // Every typed character ends here; the operator's keys are looked up in the key table.
     void AllKeyPress(int KeyAscii);
+    // Every physical key ends here; an arrow names the advantage holder.
     void AllKeyDown(int KeyCode);
-    void UpdateClocks();
-    void UpdateAdStatus();
-    void UpdateAdColors();
-    void UpdateLabels();
-    void UpdateFormColors();
-    void Buzzer();
+    void RunCommand(Command command);
+    void StartStopClock();
+    void ResetClock();
+    void NewMatch();
+    void NextPeriod();
+    void HomePoint();
+    void GuestPoint();
+    void SoundBuzzer();
+    void ShowHelp();
+    void ShowOptions();
+    void HomeAdvantage();
+    void GuestAdvantage();
+    void NoAdvantage();
     // F11 or Alt+Enter; Esc leaves full screen.
     void ToggleFullScreen();
+
+    // ---- match clock and riding time (frmscoreboardclock.cpp) ----
+    // The tick: shows the clock and the lead, and at zero sounds the buzzer and stops.
+    void UpdateClocks();
+    // tmrClock1's handler: the tick, announcing the match when the clock ran out.
+    void OnTick();
+    void UpdateAdStatus();
+    void UpdateAdColors();
+
+    // ---- construction and appearance (frmscoreboarddesign.cpp) ----
+    void UpdateLabels();
+    void UpdateFormColors();
     // Marks the frame of the display that has the keyboard focus.
     void MarkFocus(QWidget* focused);
     QList<PictureBox*> Frames() const;
+
+    // ---- buzzer (frmscoreboardbuzzer.cpp) ----
+    void Buzzer();
+
+    // ---- the match as one value (frmscoreboardstate.cpp) ----
+    MatchState CaptureState();
+    // Puts a match on the board through the routines the keys use; a running clock goes on
+    // running from where the state says it started.
+    void RestoreState(const MatchState& state);
+    // As RestoreState, for a document that may be refused (then the board is unchanged).
+    bool RestoreDocument(const QJsonObject& json, QString* reason = nullptr);
 
     modWrestling& Settings;
     modCount Count;
@@ -82,6 +118,11 @@ public:
     // The form's controls in the order they were created (each digit counts as one).
     QList<QWidget*> Controls;
 
+signals:
+    // Once after every change of the match an operator or the clock makes; never per tick,
+    // since a running clock is described by its start.
+    void MatchChanged(const MatchState& state, const QString& reason);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -89,7 +130,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // construction
     void CreateControls();
+    void CreateAdvantageControls();
     PictureBox* CreateFrame(const char* name, int left, int top, int width, int height);
     DigitArray CreateDigits(PictureBox* frame, const char* name, int size,
                             std::initializer_list<int> lefts, std::initializer_list<int> tops);
@@ -97,25 +140,40 @@ private:
                         int height, double points);
     Shape* CreateShape(const char* name, Shape::Kind kind, int left, int top, int width, int height,
                        QWidget* container);
-    void RouteKeys(const DigitArray& display, std::function<void(int KeyAscii)> keyPress);
-    void Load();
-    // Presets the match clock (stopped) and shows it.
-    void PresetClock(Tickset::Seconds value);
-    // Keeps the advantage keepers in step with the match clock and the advantage holder.
-    void FollowClock();
-    void PresetPeriodClock();
-    void PeriodKeyPress(int KeyAscii);
-    void ResetAdvantageTimes();
-    void RefreshAdvantage();
     void RecordLayout();
     void SetLedTypes();
-    void CreateAdvantageControls();
+    void Load();
+
+    // typed entry and key routes
+    void ConnectKeys();
+    void RouteKeys(const DigitArray& display, std::function<void(int KeyAscii)> keyPress);
+    void PeriodKeyPress(int KeyAscii);
+    void ClockKeyPress(int KeyAscii);
     void TledAdKeyPress(int KeyAscii);
-    void ShowOptions();
+    void SetAdvantageKey(int KeyCode);
+    // Emits MatchChanged when the match differs from the one last announced.
+    void NoteChanges(const QString& reason);
+    // What a key-down or a typed key changes the match for, named before it runs.
+    QString KeyDownReason(int KeyCode) const;
+    QString KeyPressReason(int KeyAscii) const;
+
+    // clock and riding time
+    // Presets the match clock (stopped) and shows it.
+    void PresetClock(Tickset::Seconds value);
+    void PresetPeriodClock();
+    // Keeps the advantage keepers in step with the match clock and the advantage holder.
+    void FollowClock();
+    // Shows the clock and the lead as they stand, without acting on a run-out.
+    void ShowClockFace();
+    void RefreshAdvantage();
+    void ResetAdvantageTimes();
+
+    // buzzer
     void OpenBuzzer();
     void CloseBuzzer();
 
     Platform m_platform;
     QShortcut* m_leaveFullScreen = nullptr;
     QMetaObject::Connection m_focusWatch;
+    MatchState m_announced;
 };

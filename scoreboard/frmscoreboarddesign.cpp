@@ -7,6 +7,9 @@
 #include "modcolor.h"
 #include "modwrestling.h"
 #include "picturebox.h"
+#include "tickset/factory.h"
+#include "tickset/propertybag.h"
+#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 #include "twips.h"
 
@@ -63,13 +66,6 @@ Shape* frmScoreboard::CreateShape(const char* name, Shape::Kind kind, int left, 
     PlaceTwips(shape, left, top, width, height);
     Controls.append(shape);
     return shape;
-}
-
-void frmScoreboard::RouteKeys(const DigitArray& display, std::function<void(int)> keyPress) {
-    for (Lumiseg* digit : display) {
-        connect(digit, &Lumiseg::KeyDown, this, [this](int keyCode, int) { AllKeyDown(keyCode); });
-        connect(digit, &Lumiseg::KeyPress, this, keyPress);
-    }
 }
 
 void frmScoreboard::CreateControls() {
@@ -146,7 +142,7 @@ void frmScoreboard::CreateControls() {
     tmrClock1->setObjectName(QStringLiteral("tmrClock1"));
     tmrClock1->setInterval(40);
     tmrClock1->setTimerType(Qt::PreciseTimer);
-    connect(tmrClock1, &QTimer::timeout, this, &frmScoreboard::UpdateClocks);
+    connect(tmrClock1, &QTimer::timeout, this, &frmScoreboard::OnTick);
 
     mmcBuzzer = m_platform.MakeWavPlayer(this);
     mmcBuzzer->setObjectName(QStringLiteral("mmcBuzzer"));
@@ -157,23 +153,44 @@ void frmScoreboard::CreateControls() {
     });
     // A play that fails never finishes; without this the buzzer would stay silent for good.
     connect(mmcBuzzer, &WavPlayer::Failed, this, [this] { BuzzerPlaying = false; });
+}
 
-    auto typed = [this](DigitArray& display, int min, int max) {
-        RouteKeys(display, [this, &display, min, max](int k) {
-            ShowDigitsModule.DigitKeyPress(display, k, min, max);
-        });
+void frmScoreboard::CreateAdvantageControls() {
+    auto keeper = [this](const char* name) {
+        auto* k = qobject_cast<Tickset::TimeKeeper*>(
+            Tickset::CreateControl(QStringLiteral("Tickset.TimeKeeper"), this));
+        k->setObjectName(QLatin1String(name));
+        Tickset::PropertyBag design;
+        design.Write(QStringLiteral("PCountDirection"), 1, 0);
+        k->ReadProperties(design);
+        k->SetTimeSource(m_platform.Clock);
+        k->hide();
+        Controls.append(k);
+        return k;
     };
-    typed(pledHomeMatch, -1, 99);
-    typed(pledGuestMatch, -1, 99);
-    typed(pledHomeScore, -1, 199);
-    typed(pledGuestScore, -1, 199);
-    typed(pledMatch, -1, 9999);
-    typed(pledWeight, -1, 999);
-    RouteKeys(pledPeriod, [this](int k) { PeriodKeyPress(k); });
-    RouteKeys(pledClock, [this](int k) {
-        Count.ClockKeyPress(pledClock, k, 3599, 0, 0, shpTime);
-        FollowClock();
-    });
+    tkHomeAd = keeper("tkHomeAd");
+    tkVisitorAd = keeper("tkVisitorAd");
+
+    tledAd = qobject_cast<Tickset::TimeLED*>(
+        Tickset::CreateControl(QStringLiteral("Tickset.TimeLED"), this));
+    tledAd->setObjectName(QStringLiteral("tledAd"));
+    Tickset::PropertyBag design;
+    design.Write(QStringLiteral("PPaddingH"), 200, 90);
+    design.Write(QStringLiteral("PPaddingV"), 100, 90);
+    design.Write(QStringLiteral("PPaddingI"), 240, 90);
+    design.Write(QStringLiteral("PPaddingD"), 140, 90);
+    design.Write(QStringLiteral("PSize"), 85, 45);
+    tledAd->ReadProperties(design);
+    tledAd->move(TwipsToPixels(2648), TwipsToPixels(5240));
+    Controls.append(tledAd);
+}
+
+void frmScoreboard::RecordLayout() {
+    Stretch.RecordLayout(this, Controls);
+}
+
+void frmScoreboard::SetLedTypes() {
+    modStretch::SetLedTypes(Controls, Settings.LEDType);
 }
 
 // ---- labels and colours -----------------------------------------------------------------
@@ -200,8 +217,7 @@ void frmScoreboard::UpdateFormColors() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FromBgr(s.FormColor));
     setPalette(palette);
-    UpdateAdColors();
-    UpdateClocks();
+    ShowClockFace();
     using modColor::SetLedColors;
     SetLedColors(pledHomeScore, s.LEDScoreColor, s);
     SetLedColors(pledGuestScore, s.LEDScoreColor, s);

@@ -6,14 +6,14 @@
 #include "shape.h"
 #include "tickset/timesource.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Tickset::Seconds;
 
 modCount::modCount(const modWrestling& settings, Tickset::TimeSource& clock,
-                   std::function<void()> beep, std::function<void(int)> allKeyPress)
-    : m_settings(settings), m_clock(clock), m_beep(std::move(beep)),
-      m_allKeyPress(std::move(allKeyPress)) {}
+                   std::function<void()> beep)
+    : m_settings(settings), m_clock(clock), m_beep(std::move(beep)) {}
 
 bool modCount::IsClockRunning(int Slot) {
     if (!ValidSlot(Slot)) {
@@ -50,6 +50,15 @@ void modCount::StopClock(int Slot) {
     if (!ValidSlot(Slot) || !ClockRunState[Slot]) return;
     ClockAccumulated[Slot] += ClockElapsed[Slot];
     ClockRunState[Slot] = false;
+}
+
+std::optional<std::int64_t> modCount::RunOutMs(int Slot) const {
+    if (!ValidSlot(Slot) || !ClockRunState[Slot] || !ClockStarted[Slot] || ClockCountsUp[Slot])
+        return std::nullopt;
+    const Seconds left = std::max(Seconds(), ClockPreset[Slot] - ClockAccumulated[Slot]);
+    constexpr std::int64_t perTenth = Seconds::TicksPerSecond / 10;
+    const std::int64_t tenthsLeft = (left.Ticks() + perTenth - 1) / perTenth;
+    return (Tickset::TenthOf(ClockStartMs[Slot]) + tenthsLeft) * 100;
 }
 
 void modCount::SetClock(Seconds Value, std::int32_t CountUp, int Slot) {
@@ -95,7 +104,6 @@ std::int32_t modCount::ParseClockText(const QString& Text) {
 
 void modCount::ClockKeyPress(const DigitArray& Digits, int KeyAscii, std::int32_t MaxSeconds,
                              std::int32_t CountUp, int Slot, const QList<Shape*>& Dots) {
-    m_allKeyPress(KeyAscii);
     const QString name = Digits.isEmpty() ? QString() : Digits.front()->objectName();
     if (EntryBuffer[1] != name) {
         EntryBuffer[0].clear();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class Shape;
 struct modWrestling;
@@ -24,19 +25,22 @@ public:
     using Seconds = Tickset::Seconds;
     static constexpr int SlotCount = 5;
 
-    modCount(const modWrestling& settings, Tickset::TimeSource& clock, std::function<void()> beep,
-             std::function<void(int)> allKeyPress);
+    modCount(const modWrestling& settings, Tickset::TimeSource& clock, std::function<void()> beep);
 
     bool IsClockRunning(int Slot);
     Seconds GetClockTime(int Slot);
     void StartClock(int Slot);
     void StopClock(int Slot);
+    // The instant a running downward count reaches zero (readings are cut to the tenth, so
+    // the first reading of that tenth shows 0); empty unless it runs down.
+    std::optional<std::int64_t> RunOutMs(int Slot) const;
     void SetClock(Seconds Value, std::int32_t CountUp, int Slot);
     // Largest whole number not above A / B.
     static std::int16_t IntQuotient(Seconds A, Seconds B);
     void ShowClock(Seconds Value, const DigitArray& Digits, const QList<Shape*>& Dots);
     // Seconds for a typed minutes.seconds text (one beep when valid), or -1.
     std::int32_t ParseClockText(const QString& Text);
+    // Typed entry on a clock display; the caller has already run the key's command.
     void ClockKeyPress(const DigitArray& Digits, int KeyAscii, std::int32_t MaxSeconds,
                        std::int32_t CountUp, int Slot, const QList<Shape*>& Dots);
     // Typed time for a time display; -1 until Enter brings a valid time.
@@ -60,5 +64,4 @@ private:
     const modWrestling& m_settings;
     Tickset::TimeSource& m_clock;
     std::function<void()> m_beep;
-    std::function<void(int)> m_allKeyPress;
 };

@@ -4,8 +4,7 @@
 #include "modwrestling.h"
 #include "valuestring.h"
 
-modShowDigits::modShowDigits(const modWrestling& settings, std::function<void(int)> allKeyPress)
-    : m_settings(settings), m_allKeyPress(std::move(allKeyPress)) {}
+modShowDigits::modShowDigits(const modWrestling& settings) : m_settings(settings) {}
 
 void modShowDigits::ShowDigits(const DigitArray& display, const QString& value, int min, int max) {
     QList<int> captions;
@@ -29,7 +28,6 @@ void modShowDigits::Commit(const DigitArray& display, int min, int max) {
 }
 
 void modShowDigits::DigitKeyPress(const DigitArray& display, int KeyAscii, int min, int max) {
-    m_allKeyPress(KeyAscii);
     if (display.isEmpty()) return;
 
     const QString name = display.front()->objectName();

@@ -76,6 +76,37 @@ TEST_F(AdvantageTest, RunningOutStopsTheKeeperWithTheClock) {
     EXPECT_EQ(Home(), S(50));
 }
 
+// A late tick (a stalled window, a busy machine) must not credit the stall as riding time:
+// the keeper stops at the instant the clock reached zero.
+TEST_F(AdvantageTest, ALateTickCreditsNoRidingTimePastZero) {
+    const struct {
+        const char* name;
+        int startOffsetMs; // where in a tenth the clock starts
+        int holdAfterMs;   // when Left is pressed, after the start (-1: before it)
+        int lateMs;        // the first tick after that
+        int expectTenths;
+    } cases[] = {{"start on a tenth", 0, -1, 10'000, 50},
+                 {"start inside a tenth", 37, -1, 10'000, 50},
+                 {"tick just after zero", 0, -1, 5'040, 50},
+                 {"holder from 2 s on", 0, 2'000, 10'000, 30}};
+    for (const auto& c : cases) {
+        Open();
+        clock.AdvanceMs(c.startOffsetMs);
+        Type(Clock(), QStringLiteral(".05\r"));
+        if (c.holdAfterMs < 0) Arrow(Qt::Key_Left);
+        Type(Clock(), QStringLiteral("s"));
+        if (c.holdAfterMs >= 0) {
+            Tick(c.holdAfterMs);
+            Arrow(Qt::Key_Left);
+        }
+        Tick(c.lateMs);
+        EXPECT_FALSE(board->Count.IsClockRunning(0)) << c.name;
+        EXPECT_FALSE(board->tkHomeAd->Running()) << c.name;
+        EXPECT_EQ(Home(), S(c.expectTenths)) << c.name;
+        EXPECT_FLOAT_EQ(board->tledAd->Caption(), c.expectTenths / 10.0f) << c.name;
+    }
+}
+
 TEST_F(AdvantageTest, EveryPresetOfTheClockStopsTheKeepers) {
     const char* presets[] = {"p", "1.00\r"};
     for (const char* keys : presets) {

@@ -14,8 +14,7 @@ protected:
     modWrestling settings;
     Tickset::ManualTimeSource clock{Noon};
     int beeps = 0;
-    QList<int> dispatched;
-    modCount count{settings, clock, [this] { ++beeps; }, [this](int k) { dispatched << k; }};
+    modCount count{settings, clock, [this] { ++beeps; }};
 };
 
 TEST_F(ModCountTest, ElapsedTimeCutsEachInstantToTheTenth) {

@@ -27,6 +27,12 @@ protected:
     // and open again).
     void Open() {
         delete board;
+        board = MakeBoard();
+        beeps = 0;
+    }
+
+    // A window on this fixture's clock, buzzer and counters; the caller owns it.
+    frmScoreboard* MakeBoard() {
         Platform p;
         p.Clock = &clock;
         p.Beep = [this] { ++beeps; };
@@ -40,8 +46,7 @@ protected:
             if (onOptions) onOptions();
         };
         p.ProgramFolder = folder.path();
-        board = new frmScoreboard(settings, p);
-        beeps = 0;
+        return new frmScoreboard(settings, p);
     }
 
     // Types text into a control: every character is one key click ('\r' is Enter).

@@ -96,6 +96,26 @@ void TimeKeeper::setRunning(bool running) {
     emit RunningChanged(m_running);
 }
 
+std::optional<TimeKeeper::Run> TimeKeeper::CurrentRun() const {
+    if (!m_running || !m_started) return std::nullopt;
+    return Run{m_startMs, m_baseTime};
+}
+
+void TimeKeeper::Resume(Run run) {
+    if (run.From < Seconds()) return;
+    SetTimeSec(run.From);
+    m_startMs = run.StartMs;
+    m_started = true;
+    m_running = true;
+    emit RunningChanged(m_running);
+}
+
+void TimeKeeper::StopAt(std::int64_t atMs) {
+    if (!m_running) return;
+    if (m_started) m_elapsed = ElapsedTenths(m_startMs, std::max(atMs, m_startMs));
+    setRunning(false);
+}
+
 void TimeKeeper::setCountDirection(int direction) {
     if (direction == m_countDirection) return;
     if ((direction != 0) == CountsUp()) {

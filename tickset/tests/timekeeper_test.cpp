@@ -273,3 +273,54 @@ TEST_F(TimeKeeperTest, UnusableStoredValuesGiveDefaults) {
     EXPECT_EQ(keeper.CountDirection(), Down);
     EXPECT_FALSE(keeper.Running());
 }
+
+TEST_F(TimeKeeperTest, StopAtEndsTheCountAtThatInstantNotAtTheStop) {
+    const struct {
+        const char* name;
+        int direction;
+        std::int64_t startMs, stopAtMs, noticedMs;
+        std::int64_t expectTenths;
+    } cases[] = {{"up, noticed late", Up, Noon, Noon + 5000, Noon + 15000, 50 + 20},
+                 {"up, instant before the start", Up, Noon + 3000, Noon, Noon + 9000, 20},
+                 {"down, noticed late", Down, Noon + 40, Noon + 1000, Noon + 60000, 20 - 10}};
+    for (const auto& c : cases) {
+        TimeKeeper k;
+        k.SetTimeSource(&clock);
+        k.setCountDirection(c.direction);
+        k.SetTimeSec(Tenths(20));
+        At(c.startMs);
+        k.setRunning(true);
+        At(c.noticedMs);
+        k.StopAt(c.stopAtMs);
+        EXPECT_FALSE(k.Running()) << c.name;
+        EXPECT_EQ(k.TimeSecValue(), Tenths(c.expectTenths)) << c.name;
+    }
+}
+
+TEST_F(TimeKeeperTest, AResumedRunGoesOnExactlyWhereItWas) {
+    keeper.setCountDirection(Up);
+    keeper.SetTimeSec(Tenths(15));
+    EXPECT_FALSE(keeper.CurrentRun());
+    At(Noon + 130);
+    keeper.setRunning(true);
+    const std::optional<TimeKeeper::Run> run = keeper.CurrentRun();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->StartMs, Noon + 130);
+    EXPECT_EQ(run->From, Tenths(15));
+
+    TimeKeeper copy;
+    copy.SetTimeSource(&clock);
+    copy.setCountDirection(Up);
+    QSignalSpy running(&copy, &TimeKeeper::RunningChanged);
+    At(Noon + 4321);
+    copy.Resume(*run);
+    EXPECT_TRUE(copy.Running());
+    EXPECT_EQ(running.count(), 1);
+    EXPECT_EQ(copy.CurrentRun(), run);
+    for (std::int64_t ms : {4399, 4400, 10'000, 99'999}) {
+        At(Noon + ms);
+        EXPECT_EQ(copy.TimeSecValue(), keeper.TimeSecValue()) << ms;
+    }
+    copy.Resume({Noon, Tenths(-1)});
+    EXPECT_EQ(copy.CurrentRun(), run) << "a negative time is ignored";
+}

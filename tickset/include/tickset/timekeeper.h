@@ -5,6 +5,7 @@
 #include "tickset/tickset_export.h"
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 
@@ -44,6 +45,21 @@ public:
     void setCountDirection(int direction);
     bool Running() const { return m_running; }
     void setRunning(bool running);
+
+    // A count in progress: the instant it started and the time shown then. Empty while the
+    // keeper stands or has not taken a start instant.
+    struct Run {
+        std::int64_t StartMs = 0;
+        Seconds From;
+        bool operator==(const Run&) const = default;
+    };
+    std::optional<Run> CurrentRun() const;
+    // Counts on from run.From as if started at run.StartMs, so a restored run goes on exactly
+    // where it was; a negative time is ignored.
+    void Resume(Run run);
+    // Stops as of the instant atMs (never before the run began): time after it is not counted,
+    // however late the stop is noticed.
+    void StopAt(std::int64_t atMs);
 
     // Where time comes from; nullptr restores DefaultTimeSource(). Not owned.
     void SetTimeSource(TimeSource* source);

@@ -35,10 +35,14 @@ private:
 // The source controls use unless their host gives them another.
 TICKSET_EXPORT TimeSource& DefaultTimeSource();
 
+// The tenth of a second a reading falls in (rounded towards minus infinity).
+constexpr std::int64_t TenthOf(std::int64_t ms) {
+    return ms >= 0 ? ms / 100 : (ms - 99) / 100;
+}
+
 // Time between two readings, each first cut to the tenth of a second.
 inline Seconds ElapsedTenths(std::int64_t startMs, std::int64_t nowMs) {
-    auto tenths = [](std::int64_t ms) { return ms >= 0 ? ms / 100 : (ms - 99) / 100; };
-    return Seconds::FromTenths(tenths(nowMs) - tenths(startMs));
+    return Seconds::FromTenths(TenthOf(nowMs) - TenthOf(startMs));
 }
 
 } // namespace Tickset

@@ -1,0 +1,53 @@
+#include "keytable.h"
+
+#include "modwrestling.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+struct Binding {
+    Command command;
+    std::int16_t modWrestling::*key; // nullptr for a fixed key
+    int fixedKey;
+};
+
+constexpr std::array<Binding, 11> Bindings{{
+    {Command::StartStopClock, &modWrestling::StartStopClockKey, 0},
+    {Command::ResetClock, &modWrestling::ResetClockKey, 0},
+    {Command::NewMatch, &modWrestling::ResetMatchKey, 0},
+    {Command::NextPeriod, &modWrestling::ResetPeriodKey, 0},
+    {Command::HomePoint, &modWrestling::Home1Key, 0},
+    {Command::GuestPoint, &modWrestling::Visitor1Key, 0},
+    {Command::SoundBuzzer, &modWrestling::BuzzerKey, 0},
+    {Command::ShowHelp, nullptr, 'h'},
+    {Command::ShowHelp, nullptr, 'H'},
+    {Command::ShowOptions, nullptr, 'o'},
+    {Command::ShowOptions, nullptr, 'O'},
+}};
+
+constexpr auto Fixed = [] {
+    std::array<int, std::ranges::count(Bindings, nullptr, &Binding::key)> keys{};
+    std::size_t n = 0;
+    for (const Binding& b : Bindings)
+        if (!b.key) keys[n++] = b.fixedKey;
+    return keys;
+}();
+
+} // namespace
+
+namespace KeyTable {
+
+std::optional<Command> CommandForKey(const modWrestling& settings, int keyAscii) {
+    for (const Binding& b : Bindings)
+        if (keyAscii == (b.key ? settings.*b.key : b.fixedKey)) return b.command;
+    return std::nullopt;
+}
+
+std::span<const int> FixedKeys() {
+    return Fixed;
+}
+
+} // namespace KeyTable

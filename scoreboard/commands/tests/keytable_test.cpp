@@ -1,0 +1,49 @@
+#include "keytable.h"
+#include "modwrestling.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+TEST(KeyTableTest, DefaultKeysNameTheirCommands) {
+    const modWrestling s;
+    const struct {
+        int key;
+        std::optional<Command> command;
+    } cases[] = {{'s', Command::StartStopClock},
+                 {'r', Command::ResetClock},
+                 {'m', Command::NewMatch},
+                 {'p', Command::NextPeriod},
+                 {'q', Command::HomePoint},
+                 {'w', Command::GuestPoint},
+                 {'b', Command::SoundBuzzer},
+                 {'h', Command::ShowHelp},
+                 {'H', Command::ShowHelp},
+                 {'o', Command::ShowOptions},
+                 {'O', Command::ShowOptions},
+                 {'S', std::nullopt},
+                 {'c', std::nullopt},
+                 {'1', std::nullopt},
+                 {0, std::nullopt},
+                 {255, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyTable::CommandForKey(s, c.key), c.command) << char(c.key);
+}
+
+TEST(KeyTableTest, TheSettingsDecideAndTheEarlierBindingWins) {
+    modWrestling s;
+    s.Home1Key = 'x';
+    EXPECT_EQ(KeyTable::CommandForKey(s, 'x'), Command::HomePoint);
+    EXPECT_EQ(KeyTable::CommandForKey(s, 'q'), std::nullopt);
+    s.BuzzerKey = 's'; // a hand-edited file may bind one key twice
+    EXPECT_EQ(KeyTable::CommandForKey(s, 's'), Command::StartStopClock);
+    s.StartStopClockKey = 'h'; // the operator's keys come before the fixed ones
+    EXPECT_EQ(KeyTable::CommandForKey(s, 'h'), Command::StartStopClock);
+}
+
+TEST(KeyTableTest, FixedKeysAreHelpAndOptions) {
+    const auto fixed = KeyTable::FixedKeys();
+    for (int key : {'h', 'H', 'o', 'O'})
+        EXPECT_NE(std::ranges::find(fixed, key), fixed.end()) << char(key);
+    EXPECT_EQ(fixed.size(), 4u);
+}

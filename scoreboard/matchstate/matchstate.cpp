@@ -1,0 +1,197 @@
+#include "matchstate.h"
+
+#include "tickset/timesource.h"
+
+#include <QJsonValue>
+
+#include <algorithm>
+#include <array>
+
+using Tickset::Seconds;
+
+namespace {
+
+constexpr std::int64_t TicksPerTenth = Seconds::TicksPerSecond / 10;
+// Far beyond any match, and exact as a JSON number.
+constexpr std::int64_t MaxTenths = 1'000'000'000;
+constexpr std::int64_t MaxInstant = 1LL << 53;
+
+Seconds ElapsedWhile(bool running, std::int64_t startedAtMs, std::int64_t nowMs) {
+    return running ? Tickset::ElapsedTenths(startedAtMs, nowMs) : Seconds();
+}
+
+constexpr std::array<std::pair<AdvantageHolder, const char*>, 3> HolderNames{
+    {{AdvantageHolder::None, "none"},
+     {AdvantageHolder::Home, "home"},
+     {AdvantageHolder::Guest, "guest"}}};
+
+QJsonValue Display(int value) {
+    return value == MatchState::Dark ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+}
+
+qint64 Tenths(Seconds s) {
+    return s.Ticks() / TicksPerTenth;
+}
+
+// Reads fields one by one and remembers the first refusal; later reads then do nothing.
+class Reader {
+public:
+    explicit Reader(QString* reason) : m_reason(reason) {}
+    bool Ok() const { return m_ok; }
+
+    QJsonObject Object(const QJsonObject& o, const char* key) {
+        const QJsonValue v = Field(o, key);
+        if (m_ok && !v.isObject()) Refuse(key, "is not an object");
+        return m_ok ? v.toObject() : QJsonObject();
+    }
+    bool Bool(const QJsonObject& o, const char* key) {
+        const QJsonValue v = Field(o, key);
+        if (m_ok && !v.isBool()) Refuse(key, "is not true or false");
+        return m_ok && v.toBool();
+    }
+    std::int64_t Integer(const QJsonObject& o, const char* key, std::int64_t min,
+                         std::int64_t max) {
+        const QJsonValue v = Field(o, key);
+        if (!m_ok) return 0;
+        const double d = v.toDouble();
+        if (!v.isDouble() || d != double(std::int64_t(std::clamp(d, -9e18, 9e18))))
+            return Refuse(key, "is not a whole number"), 0;
+        const auto i = std::int64_t(d);
+        if (i < min || i > max)
+            return Refuse(key, QStringLiteral("is outside %1 to %2").arg(min).arg(max)), 0;
+        return i;
+    }
+    // A number display: a value within its range, or null when it is dark.
+    int Display(const QJsonObject& o, const char* key, int max) {
+        const QJsonValue v = Field(o, key);
+        if (m_ok && v.isNull()) return MatchState::Dark;
+        return int(Integer(o, key, 0, max));
+    }
+    Seconds Time(const QJsonObject& o, const char* key, std::int64_t maxTenths) {
+        return Seconds::FromTenths(Integer(o, key, 0, maxTenths));
+    }
+    AdvantageHolder Holder(const QJsonObject& o, const char* key) {
+        const QJsonValue v = Field(o, key);
+        for (const auto& [holder, name] : HolderNames)
+            if (m_ok && v.toString() == QLatin1String(name)) return holder;
+        if (m_ok) Refuse(key, "is not none, home or guest");
+        return AdvantageHolder::None;
+    }
+    void Refuse(const char* key, const QString& why) {
+        if (!m_ok) return;
+        m_ok = false;
+        if (m_reason) *m_reason = QStringLiteral("\"%1\" %2").arg(QLatin1String(key), why);
+    }
+
+private:
+    QJsonValue Field(const QJsonObject& o, const char* key) {
+        if (!m_ok) return {};
+        const auto it = o.constFind(QLatin1String(key));
+        if (it == o.constEnd()) Refuse(key, QStringLiteral("is missing"));
+        return m_ok ? *it : QJsonValue();
+    }
+
+    QString* m_reason;
+    bool m_ok = true;
+};
+
+ClockState ReadClock(Reader& r, const QJsonObject& o) {
+    ClockState c;
+    c.Preset = r.Time(o, "presetTenths", 35990);
+    c.Accumulated = r.Time(o, "accumulatedTenths", MaxTenths);
+    c.Running = r.Bool(o, "running");
+    c.StartedAtMs = r.Integer(o, "startedAtMs", -MaxInstant, MaxInstant);
+    c.CountsUp = r.Bool(o, "countsUp");
+    c.ResetSeconds = std::int32_t(r.Integer(o, "resetSeconds", 0, 3599));
+    return c;
+}
+
+KeeperState ReadKeeper(Reader& r, const QJsonObject& o) {
+    KeeperState k;
+    k.Time = r.Time(o, "tenths", MaxTenths);
+    k.Running = r.Bool(o, "running");
+    k.StartedAtMs = r.Integer(o, "startedAtMs", -MaxInstant, MaxInstant);
+    return k;
+}
+
+QJsonObject KeeperJson(const KeeperState& k) {
+    return {{QStringLiteral("tenths"), Tenths(k.Time)},
+            {QStringLiteral("running"), k.Running},
+            {QStringLiteral("startedAtMs"), qint64(k.StartedAtMs)}};
+}
+
+} // namespace
+
+Seconds ClockState::StartValue() const {
+    if (CountsUp) return Preset + Accumulated;
+    return std::max(Seconds(), Preset - Accumulated);
+}
+
+Seconds ClockState::ShownAt(std::int64_t nowMs) const {
+    const Seconds elapsed = ElapsedWhile(Running, StartedAtMs, nowMs);
+    if (CountsUp) return StartValue() + elapsed;
+    return std::max(Seconds(), StartValue() - elapsed);
+}
+
+Seconds KeeperState::ShownAt(std::int64_t nowMs) const {
+    return Time + ElapsedWhile(Running, StartedAtMs, nowMs);
+}
+
+MatchState MatchState::FrozenAt(std::int64_t nowMs) const {
+    MatchState frozen = *this;
+    if (Clock.Running) {
+        const Seconds shown = Clock.ShownAt(nowMs);
+        frozen.Clock.Accumulated = Clock.CountsUp ? shown - Clock.Preset : Clock.Preset - shown;
+        frozen.Clock.Running = false;
+        frozen.Clock.StartedAtMs = 0;
+    }
+    for (auto [from, to] :
+         {std::pair{&HomeRiding, &frozen.HomeRiding}, std::pair{&GuestRiding, &frozen.GuestRiding}})
+        if (from->Running) *to = KeeperState{from->ShownAt(nowMs), false, 0};
+    return frozen;
+}
+
+QJsonObject MatchState::ToJson() const {
+    const QJsonObject clock{{QStringLiteral("presetTenths"), Tenths(Clock.Preset)},
+                            {QStringLiteral("accumulatedTenths"), Tenths(Clock.Accumulated)},
+                            {QStringLiteral("running"), Clock.Running},
+                            {QStringLiteral("startedAtMs"), qint64(Clock.StartedAtMs)},
+                            {QStringLiteral("countsUp"), Clock.CountsUp},
+                            {QStringLiteral("resetSeconds"), Clock.ResetSeconds}};
+    QString holder;
+    for (const auto& [h, name] : HolderNames)
+        if (h == Advantage) holder = QLatin1String(name);
+    return {{QStringLiteral("version"), Version},
+            {QStringLiteral("homeMatch"), Display(HomeMatch)},
+            {QStringLiteral("guestMatch"), Display(GuestMatch)},
+            {QStringLiteral("homeScore"), Display(HomeScore)},
+            {QStringLiteral("guestScore"), Display(GuestScore)},
+            {QStringLiteral("match"), Display(Match)},
+            {QStringLiteral("period"), Display(Period)},
+            {QStringLiteral("weight"), Display(Weight)},
+            {QStringLiteral("clock"), clock},
+            {QStringLiteral("advantage"), holder},
+            {QStringLiteral("homeRiding"), KeeperJson(HomeRiding)},
+            {QStringLiteral("guestRiding"), KeeperJson(GuestRiding)}};
+}
+
+std::optional<MatchState> MatchState::FromJson(const QJsonObject& json, QString* reason) {
+    Reader r(reason);
+    const std::int64_t version = r.Integer(json, "version", 0, MaxInstant);
+    if (r.Ok() && version != Version)
+        r.Refuse("version", QStringLiteral("%1 is not a version this program reads").arg(version));
+    MatchState s;
+    s.HomeMatch = r.Display(json, "homeMatch", 99);
+    s.GuestMatch = r.Display(json, "guestMatch", 99);
+    s.HomeScore = r.Display(json, "homeScore", 199);
+    s.GuestScore = r.Display(json, "guestScore", 199);
+    s.Match = r.Display(json, "match", 9999);
+    s.Period = r.Display(json, "period", 9);
+    s.Weight = r.Display(json, "weight", 999);
+    s.Clock = ReadClock(r, r.Object(json, "clock"));
+    s.Advantage = r.Holder(json, "advantage");
+    s.HomeRiding = ReadKeeper(r, r.Object(json, "homeRiding"));
+    s.GuestRiding = ReadKeeper(r, r.Object(json, "guestRiding"));
+    if (!r.Ok()) return std::nullopt;
+    return s;
+}

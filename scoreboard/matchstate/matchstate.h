@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tickset/seconds.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The match clock as a description, never as ticks: what it was preset to, what it had used
+// before its current run, and, while it runs, the instant that run began. Instants are
+// milliseconds of the program's monotonic time source.
+struct ClockState {
+    using Seconds = Tickset::Seconds;
+
+    Seconds Preset;
+    Seconds Accumulated;
+    bool Running = false;
+    std::int64_t StartedAtMs = 0; // meaningful while running
+    bool CountsUp = false;
+    std::int32_t ResetSeconds = 120; // what the reset key sets it back to
+
+    // What it showed when the current run began (or shows now, when it stands).
+    Seconds StartValue() const;
+    // What it shows at an instant; a downward count stops at zero.
+    Seconds ShownAt(std::int64_t nowMs) const;
+    bool operator==(const ClockState&) const = default;
+};
+
+// A riding-time keeper (counting up): its time when its current run began, or its time now
+// when it stands.
+struct KeeperState {
+    using Seconds = Tickset::Seconds;
+
+    Seconds Time;
+    bool Running = false;
+    std::int64_t StartedAtMs = 0; // meaningful while running
+
+    Seconds ShownAt(std::int64_t nowMs) const;
+    bool operator==(const KeeperState&) const = default;
+};
+
+enum class AdvantageHolder { None, Home, Guest };
+
+// Everything the spectators see of a match, in one plain value that compares with == and
+// travels as JSON. A display that is dark holds Dark.
+struct MatchState {
+    static constexpr int Version = 1;
+    static constexpr int Dark = -1;
+
+    int HomeMatch = 0;
+    int GuestMatch = 0;
+    int HomeScore = 0;
+    int GuestScore = 0;
+    int Match = 0;
+    int Period = 1;
+    int Weight = 0;
+    ClockState Clock;
+    AdvantageHolder Advantage = AdvantageHolder::None;
+    KeeperState HomeRiding;
+    KeeperState GuestRiding;
+
+    // The same match with every running count stopped at what it shows at nowMs.
+    MatchState FrozenAt(std::int64_t nowMs) const;
+
+    QJsonObject ToJson() const;
+    // Refuses the whole document, with a reason, on an unknown version, a missing field, a
+    // wrong type or a value the board cannot show; never half-applies.
+    static std::optional<MatchState> FromJson(const QJsonObject& json, QString* reason = nullptr);
+
+    bool operator==(const MatchState&) const = default;
+};

@@ -1,0 +1,217 @@
+// The board as one MatchState: capture and restore, refused documents, and MatchChanged.
+#include "scoreboardfixture.h"
+
+#include "tickset/timekeeper.h"
+#include "tickset/timeled.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+
+using Tickset::Seconds;
+
+namespace {
+
+class MatchStateBoardTest : public ScoreboardTest {
+public:
+    // The cases below act on the board from tables of lambdas.
+    using ScoreboardTest::board;
+    using ScoreboardTest::clock;
+    using ScoreboardTest::Tick;
+
+    QWidget* Clock() const { return board->pledClock.front(); }
+    void Arrow(Qt::Key key) { QTest::keyClick(board->pledMatch.front(), key); }
+
+    // Capture, through JSON text, into a fresh window.
+    std::unique_ptr<frmScoreboard> RoundTrip() {
+        const QByteArray text = QJsonDocument(board->CaptureState().ToJson()).toJson();
+        std::unique_ptr<frmScoreboard> copy(MakeBoard());
+        QString reason;
+        EXPECT_TRUE(copy->RestoreDocument(QJsonDocument::fromJson(text).object(), &reason))
+            << reason.toStdString();
+        return copy;
+    }
+};
+
+} // namespace
+
+TEST_F(MatchStateBoardTest, ARestoredBoardIsTheCapturedBoard) {
+    const struct {
+        const char* name;
+        std::function<void(MatchStateBoardTest&)> play;
+    } cases[] = {{"fresh board", [](auto&) {}},
+                 {"dark displays",
+                  [](auto& t) {
+                      for (const DigitArray* d : {&t.board->pledHomeScore, &t.board->pledMatch,
+                                                  &t.board->pledPeriod, &t.board->pledGuestMatch})
+                          Type(d->front(), QStringLiteral("c"));
+                  }},
+                 {"every display at its maximum",
+                  [](auto& t) {
+                      Type(t.board->pledHomeMatch.front(), QStringLiteral("99\r"));
+                      Type(t.board->pledGuestMatch.front(), QStringLiteral("99\r"));
+                      Type(t.board->pledHomeScore.front(), QStringLiteral("199\r"));
+                      Type(t.board->pledGuestScore.front(), QStringLiteral("199\r"));
+                      Type(t.board->pledMatch.front(), QStringLiteral("9999\r"));
+                      Type(t.board->pledWeight.front(), QStringLiteral("999\r"));
+                      Type(t.board->pledPeriod.front(), QStringLiteral("9"));
+                      Type(t.Clock(), QStringLiteral("59.59\r"));
+                  }},
+                 {"running clock",
+                  [](auto& t) {
+                      t.clock.AdvanceMs(37);
+                      Type(t.Clock(), QStringLiteral("s"));
+                      t.Tick(3'733);
+                  }},
+                 {"stopped clock with a typed reset value",
+                  [](auto& t) {
+                      Type(t.Clock(), QStringLiteral("1.30\rs"));
+                      t.Tick(2'000);
+                      Type(t.Clock(), QStringLiteral("s"));
+                  }},
+                 {"home holds, keepers running",
+                  [](auto& t) {
+                      t.Arrow(Qt::Key_Right);
+                      Type(t.Clock(), QStringLiteral("s"));
+                      t.Tick(1'500);
+                      t.Arrow(Qt::Key_Left);
+                      t.Tick(2'260);
+                  }},
+                 {"guest holds, keepers running",
+                  [](auto& t) {
+                      t.Arrow(Qt::Key_Right);
+                      Type(t.Clock(), QStringLiteral("s"));
+                      t.Tick(4'040);
+                  }},
+                 {"a typed lead", [](auto& t) {
+                      t.Arrow(Qt::Key_Right);
+                      Type(t.board->tledAd, QStringLiteral("1.30\r"));
+                  }}};
+    for (const auto& c : cases) {
+        Open();
+        c.play(*this);
+        const MatchState captured = board->CaptureState();
+        std::unique_ptr<frmScoreboard> copy = RoundTrip();
+        EXPECT_EQ(copy->CaptureState(), captured) << c.name;
+        EXPECT_EQ(copy->tmrClock1->isActive(), captured.Clock.Running) << c.name;
+        for (const auto& [mine, theirs] : {std::pair{&board->pledHomeMatch, &copy->pledHomeMatch},
+                                           std::pair{&board->pledPeriod, &copy->pledPeriod},
+                                           std::pair{&board->pledHomeScore, &copy->pledHomeScore},
+                                           std::pair{&board->pledClock, &copy->pledClock}})
+            EXPECT_EQ(Shown(*theirs), Shown(*mine)) << c.name;
+        // Both go on counting alike, to the tenth.
+        for (int step : {40, 60, 999, 1'001, 30'000}) {
+            Tick(step);
+            copy->UpdateClocks();
+            EXPECT_EQ(copy->Count.GetClockTime(0), board->Count.GetClockTime(0)) << c.name;
+            EXPECT_EQ(copy->tkHomeAd->TimeSecValue(), board->tkHomeAd->TimeSecValue()) << c.name;
+            EXPECT_EQ(copy->tkVisitorAd->TimeSecValue(), board->tkVisitorAd->TimeSecValue())
+                << c.name;
+            EXPECT_EQ(copy->tledAd->Caption(), board->tledAd->Caption()) << c.name;
+        }
+    }
+}
+
+TEST_F(MatchStateBoardTest, ARefusedDocumentLeavesTheBoardAsItWas) {
+    Type(board->pledHomeMatch.front(), QStringLiteral("7\r"));
+    Type(Clock(), QStringLiteral("s"));
+    Tick(1'000);
+    const MatchState before = board->CaptureState();
+    QSignalSpy changed(board.data(), &frmScoreboard::MatchChanged);
+    const struct {
+        const char* name;
+        std::function<void(QJsonObject&)> edit;
+    } cases[] = {
+        {"unknown version", [](QJsonObject& o) { o["version"] = 99; }},
+        {"missing field", [](QJsonObject& o) { o.remove("homeScore"); }},
+        {"wrong type", [](QJsonObject& o) { o["period"] = "2"; }},
+        {"out of range", [](QJsonObject& o) { o["homeMatch"] = 100; }},
+        {"negative time",
+         [](QJsonObject& o) {
+             QJsonObject r = o["homeRiding"].toObject();
+             r["tenths"] = -1;
+             o["homeRiding"] = r;
+         }},
+        {"10 MB string", [](QJsonObject& o) { o["weight"] = QString(10'000'000, u'9'); }},
+    };
+    for (const auto& c : cases) {
+        QJsonObject json = MatchState().ToJson();
+        c.edit(json);
+        QString reason;
+        EXPECT_FALSE(board->RestoreDocument(json, &reason)) << c.name;
+        EXPECT_FALSE(reason.isEmpty()) << c.name;
+        EXPECT_EQ(board->CaptureState(), before) << c.name;
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_7"));
+}
+
+TEST_F(MatchStateBoardTest, MatchChangedFiresOncePerChange) {
+    const struct {
+        const char* name;
+        std::function<void(MatchStateBoardTest&)> act;
+        const char* reason;
+    } cases[] = {
+        {"start", [](auto& t) { Type(t.Clock(), QStringLiteral("s")); }, "StartStopClock"},
+        {"new match", [](auto& t) { Type(t.Clock(), QStringLiteral("m")); }, "NewMatch"},
+        {"next period", [](auto& t) { Type(t.Clock(), QStringLiteral("p")); }, "NextPeriod"},
+        {"home point", [](auto& t) { Type(t.board->pledWeight.front(), QStringLiteral("q")); },
+         "HomePoint"},
+        {"guest point", [](auto& t) { Type(t.Clock(), QStringLiteral("w")); }, "GuestPoint"},
+        {"reset clock", [](auto& t) { Type(t.Clock(), QStringLiteral("r")); }, "ResetClock"},
+        {"typed weight",
+         [](auto& t) { Type(t.board->pledWeight.front(), QStringLiteral("152\r")); }, "Typed"},
+        {"typed period", [](auto& t) { Type(t.board->pledPeriod.front(), QStringLiteral("2")); },
+         "Typed"},
+        {"typed clock time", [](auto& t) { Type(t.Clock(), QStringLiteral("1.30\r")); }, "Typed"},
+        {"typed lead", [](auto& t) { Type(t.board->tledAd, QStringLiteral("2.05\r")); }, "Typed"},
+        {"step", [](auto& t) { Type(t.board->pledGuestScore.front(), QStringLiteral("+3")); },
+         "Typed"},
+        {"clear", [](auto& t) { Type(t.board->pledMatch.front(), QStringLiteral("c")); }, "Typed"},
+        {"advantage", [](auto& t) { t.Arrow(Qt::Key_Left); }, "Advantage"},
+        {"key on the window", [](auto& t) { QTest::keyClick(t.board.data(), 'q'); }, "HomePoint"},
+    };
+    for (const auto& c : cases) {
+        Open();
+        Type(board->pledHomeMatch.front(), QStringLiteral("5\r"));
+        Type(Clock(), QStringLiteral("1.00\r"));              // r now resets to 1:00
+        Type(board->pledPeriod.front(), QStringLiteral("3")); // and the clock shows 2:00
+        QSignalSpy changed(board.data(), &frmScoreboard::MatchChanged);
+        c.act(*this);
+        ASSERT_EQ(changed.count(), 1) << c.name;
+        EXPECT_EQ(changed.front().at(0).value<MatchState>(), board->CaptureState()) << c.name;
+        EXPECT_EQ(changed.front().at(1).toString(), QLatin1String(c.reason)) << c.name;
+    }
+
+    Open();
+    QSignalSpy changed(board.data(), &frmScoreboard::MatchChanged);
+    Type(board->pledWeight.front(), QStringLiteral("15"));
+    Type(board->pledWeight.front(), QStringLiteral("b"));
+    Arrow(Qt::Key_Up);
+    EXPECT_EQ(changed.count(), 0) << "digits before Enter, the buzzer, the same holder again";
+}
+
+TEST_F(MatchStateBoardTest, ARunningClockAnnouncesItsStartAndItsEndOnly) {
+    Type(Clock(), QStringLiteral(".15\r"));
+    Arrow(Qt::Key_Left);
+    QSignalSpy changed(board.data(), &frmScoreboard::MatchChanged);
+    Type(Clock(), QStringLiteral("s"));
+    EXPECT_EQ(changed.count(), 1);
+    for (int i = 0; i < 250; ++i) { // 10 s of ticks
+        clock.AdvanceMs(40);
+        board->OnTick();
+    }
+    EXPECT_EQ(changed.count(), 1) << "nothing per tick";
+    clock.AdvanceMs(5'000);
+    board->OnTick();
+    ASSERT_EQ(changed.count(), 2) << "running out is a change";
+    EXPECT_EQ(changed.back().at(1).toString(), QStringLiteral("RanOut"));
+    const MatchState end = changed.back().front().value<MatchState>();
+    EXPECT_FALSE(end.Clock.Running);
+    EXPECT_FALSE(end.HomeRiding.Running);
+    EXPECT_EQ(end.HomeRiding.Time, Seconds::FromWhole(15));
+    board->OnTick();
+    EXPECT_EQ(changed.count(), 2);
+}
