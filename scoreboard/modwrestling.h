@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feedsettings.h"
+#include "mqttsettings.h"
 
 #include <QString>
 
@@ -38,4 +39,6 @@ struct modWrestling {
 
     // Read and written by their own routines (LoadFeedSettings, WriteFeedSettings).
     FeedSettings Feed;
+    // Read and written by LoadMqttSettings and WriteMqttSettings.
+    MqttSettings Mqtt;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class MatPublisher;
 class QWidget;
 
 // The platform's modal dialogs and the beep, as the options dialogs use them. The program
@@ -17,6 +18,9 @@ struct OptionsDialogs {
     std::function<QString(QWidget* parent, const QString& startPath, const QString& filter)>
         PickOpenFile;
     std::function<void()> Beep;
+    // The tournament broker's publisher, for its connection state and the password; none in
+    // tests that do not need it.
+    MatPublisher* Mqtt = nullptr;
 
     static OptionsDialogs Real();
 };

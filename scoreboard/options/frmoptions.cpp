@@ -9,6 +9,8 @@
 #include "keyexchange.h"
 #include "keylabel.h"
 #include "lumiseg.h"
+#include "matpublisher.h"
+#include "mqttbox.h"
 #include "modsettings.h"
 #include "modwrestling.h"
 #include "periodduration.h"
@@ -52,6 +54,7 @@ void frmOptions::Load() {
     SelectDigitType(m_cmbLedType->currentIndex());
     ShowBuzzerFile();
     m_feedTab->Load(m_settings.Feed);
+    m_mqttBox->Load(m_settings.Mqtt);
     m_sstOptions->setCurrentIndex(0);
 }
 
@@ -116,6 +119,11 @@ void frmOptions::SelectDigitType(int index) {
 }
 
 void frmOptions::Confirm() {
+    // An event or mat that cannot be part of a topic keeps the dialog open, with the reason.
+    if (!m_mqttBox->Check()) {
+        m_sstOptions->setCurrentWidget(m_mqttBox->parentWidget());
+        return;
+    }
     for (std::size_t i = 0; i < KeyBindings.size(); ++i)
         m_settings.*KeyBindings[i].Setting = static_cast<std::int16_t>(m_keyLabels[i]->KeyCode());
     for (std::size_t i = 0; i < ColorBindings.size(); ++i)
@@ -129,6 +137,10 @@ void frmOptions::Confirm() {
     m_settings.Feed = m_feedTab->Pending();
     // Written first, so the one flush of SaveSettings takes them to disk with the rest.
     WriteFeedSettings(m_settings.Feed, m_store);
+    m_settings.Mqtt = m_mqttBox->Pending();
+    WriteMqttSettings(m_settings.Mqtt, m_store);
+    if (m_dialogs.Mqtt && !m_mqttBox->NewPassword().isEmpty())
+        m_dialogs.Mqtt->StorePassword(m_mqttBox->NewPassword());
     SaveSettings(m_settings, m_store);
     accept();
 }

@@ -11,6 +11,7 @@
 class ColorSwatch;
 class FeedTab;
 class KeyLabel;
+class MqttBox;
 class Lumiseg;
 class QComboBox;
 class QLabel;
@@ -76,6 +77,7 @@ private:
     QComboBox* m_cmbLedType = nullptr;
     Lumiseg* m_pledPreview = nullptr;
     FeedTab* m_feedTab = nullptr;
+    MqttBox* m_mqttBox = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

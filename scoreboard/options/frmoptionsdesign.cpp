@@ -7,6 +7,7 @@
 #include "keybindings.h"
 #include "keylabel.h"
 #include "lumiseg.h"
+#include "mqttbox.h"
 #include "risingscrollbar.h"
 #include "teamnameedit.h"
 
@@ -67,7 +68,16 @@ void frmOptions::BuildDialog() {
     m_sstOptions->addTab(BuildOtherTab(), QStringLiteral("Other"));
     m_feedTab = new FeedTab;
     m_feedTab->setObjectName(QStringLiteral("tabLiveFeed"));
-    m_sstOptions->addTab(m_feedTab, QStringLiteral("Live feed"));
+    // The tournament broker sits beside the feed: both publish the match, to different readers.
+    auto* feedPage = new QWidget;
+    auto* feedRow = new QHBoxLayout(feedPage);
+    feedRow->setContentsMargins(0, 0, 0, 0);
+    feedRow->addWidget(m_feedTab);
+    m_mqttBox = new MqttBox;
+    m_mqttBox->setObjectName(QStringLiteral("fraMqtt"));
+    m_mqttBox->Follow(m_dialogs.Mqtt);
+    feedRow->addWidget(m_mqttBox);
+    m_sstOptions->addTab(feedPage, QStringLiteral("Live feed"));
 
     m_cmdOk = NewButton(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     m_cmdOk->setDefault(true);

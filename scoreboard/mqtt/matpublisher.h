@@ -1,0 +1,90 @@
+#pragma once
+
+#include "matchstate.h"
+#include "mqttconnection.h"
+#include "mqttstate.h"
+#include "passwordvault.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class MqttClient;
+struct modWrestling;
+namespace Tickset {
+class TimeSource;
+}
+
+// One scoreboard's match on the tournament's broker, as the settings say: the state on
+// every change (retained), "online" / "offline" (the Will), and each finished bout. A broker
+// that is down or unreachable changes nothing for the scoreboard; the publisher connects
+// again by itself and then publishes the match as it stands.
+class MatPublisher : public QObject {
+    Q_OBJECT
+
+public:
+    // Asks the operator for the password where no keychain keeps it; nothing when cancelled.
+    using AskPassword = std::function<std::optional<QString>(const QString& prompt)>;
+    static constexpr int MaxPendingBouts = 100;
+
+    MatPublisher(const modWrestling& settings, Tickset::TimeSource& clock, PasswordVault& vault,
+                 QObject* parent = nullptr);
+    ~MatPublisher() override;
+
+    // At program start: fetches the password (from the keychain, or by asking) when a user
+    // name is set, then applies the settings.
+    void Begin(AskPassword ask);
+    // Connects, reconnects or stops to match the settings, then publishes the match again
+    // (the names and colours may have changed). An event or mat that cannot be a topic level
+    // stops publishing before anything is sent.
+    void ApplySettings();
+    // A password the operator typed: used from now on, and kept in the keychain if there is
+    // one; never written anywhere else.
+    void StorePassword(const QString& password);
+    // Whether a keychain keeps the password: unknown until it has been asked once.
+    std::optional<bool> KeychainWorks() const { return m_keychainWorks; }
+
+    void PublishMatch(const MatchState& state, const QString& reason);
+
+    // For the end of the program: "offline" as a goodbye, then a short wait for it to go.
+    void Finish(int timeoutMs);
+
+    MqttState State() const;
+    // For the operator, on the options dialog: "Off", "Connected to ...", "Not connected to
+    // ...: why; trying again in 4 s", "Not publishing: The event name ...".
+    QString Status() const;
+
+    // The keychain entry of a broker account.
+    static QString VaultKey(const QString& user, const QString& host, std::uint16_t port);
+
+signals:
+    void StatusChanged(const QString& status);
+
+private:
+    void OnStateChanged();
+    void OnConnected();
+    void PublishState();
+    void PublishBout(const QByteArray& bout);
+    MqttConnection Wanted() const;
+    std::optional<MqttGoodbye> Goodbye() const;
+
+    const modWrestling& m_settings;
+    Tickset::TimeSource& m_clock;
+    PasswordVault& m_vault;
+    MqttClient* m_client = nullptr;
+
+    QString m_password;
+    std::optional<bool> m_keychainWorks;
+    bool m_running = false;
+    MqttConnection m_applied;
+    QString m_event;
+    QString m_mat;
+    QString m_refusal;
+
+    std::optional<MatchState> m_match;
+    qint64 m_boutStartWallMs = 0;
+    QList<QByteArray> m_pendingBouts;
+};

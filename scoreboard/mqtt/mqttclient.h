@@ -1,0 +1,50 @@
+#pragma once
+
+#include "mqttconnection.h"
+#include "mqttstate.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class MqttSession;
+
+// A connection to an MQTT broker for the GUI thread. The network work runs on a thread of
+// its own (MqttSession); every call here returns at once and every signal arrives on the
+// thread this object lives in.
+class MqttClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MqttClient(QObject* parent = nullptr);
+    // Stops without a goodbye and without waiting.
+    ~MqttClient() override;
+
+    // Connects (again) with these settings, ending any connection before.
+    void Start(const MqttConnection& connection);
+    // Ends the connection; the goodbye goes out first if it is connected.
+    void Stop(std::optional<MqttGoodbye> goodbye = std::nullopt);
+    // Waits at most timeoutMs for the last stopped connection to have said its goodbye; for
+    // the end of the program, where a goodbye is worth a short wait.
+    bool WaitStopped(int timeoutMs);
+
+    // Queues a message; false, sending nothing, when not connected.
+    bool Publish(const QString& topic, const QByteArray& payload, int qos, bool retain);
+
+    MqttState State() const { return m_state; }
+    // Why it is not connected, or an empty text.
+    QString Detail() const { return m_detail; }
+
+signals:
+    void StateChanged(MqttState state, const QString& detail);
+    void MessageReceived(const QString& topic, const QByteArray& payload, bool retained);
+
+private:
+    void SetState(MqttState state, const QString& detail);
+
+    std::shared_ptr<MqttSession> m_session;
+    std::shared_ptr<MqttSession> m_stopped;
+    MqttState m_state = MqttState::Off;
+    QString m_detail;
+};

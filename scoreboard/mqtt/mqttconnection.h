@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Everything one connection to a broker needs, the password included; it only ever lives
+// in memory.
+struct MqttConnection {
+    QString Host;
+    std::uint16_t Port = 1883;
+    bool Tls = false;
+    // With TLS: empty trusts the system's CA store, otherwise only this file.
+    QString CaFile;
+    QString UserName;
+    QString Password;
+    QString ClientId;
+    int KeepAliveSeconds = 10;
+    // Published by the broker, retained at QoS 1, should the connection die without a goodbye.
+    QString WillTopic;
+    QByteArray WillPayload;
+    // Subscribed to at QoS 1 on every (re)connection.
+    QStringList Subscriptions;
+    // Waits between attempts: doubles from the first up to the last.
+    int FirstRetrySeconds = 1;
+    int LastRetrySeconds = 30;
+};
+
+// A message to send as the connection closes cleanly (the Will is not sent then).
+struct MqttGoodbye {
+    QString Topic;
+    QByteArray Payload;
+};

@@ -1,0 +1,74 @@
+#include "mqtttesthost.h"
+
+#include "frmscoreboard.h"
+#include "matpublisher.h"
+#include "tickset/timesource.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+MqttTestHost::MqttTestHost(frmScoreboard& board, MatPublisher& publisher,
+                           Tickset::ManualTimeSource& clock, QObject* parent)
+    : QObject(parent), m_board(board), m_publisher(publisher), m_clock(clock),
+      m_input(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&m_input, &QSocketNotifier::activated, this, &MqttTestHost::ReadCommands);
+}
+
+void MqttTestHost::ReadCommands() {
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+        // Whoever drove the host has gone; so does the host.
+        m_input.setEnabled(false);
+        QCoreApplication::quit();
+        return;
+    }
+    m_pending.append(buffer, n);
+    qsizetype end;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
+        m_pending.remove(0, end + 1);
+        if (line.isEmpty()) continue;
+        const QByteArray answer = Run(line).toUtf8() + '\n';
+        std::fwrite(answer.constData(), 1, answer.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+QString MqttTestHost::Run(const QString& line) {
+    const QString command = line.section(u' ', 0, 0);
+    const QString argument = line.section(u' ', 1);
+    if (command == u"keys") {
+        for (const QChar c : argument)
+            QTest::keyClick(&m_board, c.toLatin1());
+        return QStringLiteral("ok");
+    }
+    if (command == u"match") {
+        bool ok = false;
+        const int n = argument.toInt(&ok);
+        if (!ok || n < 0 || n > 9999) return QStringLiteral("error not a match number");
+        QWidget* display = m_board.pledMatch.front();
+        for (const QChar c : QString::number(n))
+            QTest::keyClick(display, c.toLatin1());
+        QTest::keyClick(display, Qt::Key_Return);
+        return QStringLiteral("ok");
+    }
+    if (command == u"advance") {
+        bool ok = false;
+        const qint64 ms = argument.toLongLong(&ok);
+        if (!ok) return QStringLiteral("error not a number");
+        m_clock.AdvanceMs(ms);
+        m_board.UpdateClocks();
+        return QStringLiteral("ok %1").arg(m_clock.NowMs());
+    }
+    if (command == u"status") return QStringLiteral("ok ") + m_publisher.Status();
+    if (command == u"quit") {
+        m_publisher.Finish(2000);
+        QCoreApplication::quit();
+        return QStringLiteral("ok");
+    }
+    return QStringLiteral("error unknown command");
+}

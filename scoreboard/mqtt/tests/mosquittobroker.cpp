@@ -1,0 +1,70 @@
+#include "mosquittobroker.h"
+
+#include "waitfor.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool Accepts(quint16 port) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    return socket.waitForConnected(200);
+}
+
+} // namespace
+
+MosquittoBroker::MosquittoBroker() : m_port(FreePort()) {
+    QFile config(m_folder.filePath(QStringLiteral("mosquitto.conf")));
+    if (config.open(QIODevice::WriteOnly)) {
+        config.write(QStringLiteral("listener %1 127.0.0.1\n"
+                                    "allow_anonymous true\n"
+                                    "persistence false\n"
+                                    "log_dest file %2\n"
+                                    "log_type error\nlog_type warning\nlog_type notice\n"
+                                    "connection_messages true\n")
+                         .arg(m_port)
+                         .arg(m_folder.filePath(QStringLiteral("mosquitto.log")))
+                         .toUtf8());
+    }
+    m_process.setProgram(QStringLiteral(TALLYMAT_MOSQUITTO));
+    m_process.setArguments({QStringLiteral("-c"), config.fileName()});
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+MosquittoBroker::~MosquittoBroker() {
+    Stop();
+}
+
+bool MosquittoBroker::Start(QString* error) {
+    m_process.start();
+    if (!m_process.waitForStarted(5000)) {
+        if (error) *error = m_process.errorString();
+        return false;
+    }
+    const bool up = WaitFor([this] { return Accepts(m_port); }, 10000);
+    if (!up && error) *error = QStringLiteral("mosquitto does not accept on %1").arg(m_port);
+    return up;
+}
+
+void MosquittoBroker::Stop() {
+    if (m_process.state() == QProcess::NotRunning) return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString MosquittoBroker::Log() const {
+    QFile log(m_folder.filePath(QStringLiteral("mosquitto.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A real Mosquitto for one test: its own folder and configuration, a free port on
+// 127.0.0.1, anonymous clients, nothing persisted, so a restart forgets retained messages.
+class MosquittoBroker {
+public:
+    MosquittoBroker();
+    ~MosquittoBroker();
+
+    // Starts it and waits (with a deadline) until it accepts connections.
+    bool Start(QString* error = nullptr);
+    // Stops it and waits for it to end.
+    void Stop();
+    quint16 Port() const { return m_port; }
+    // What it logged about connections so far.
+    QString Log() const;
+
+private:
+    QTemporaryDir m_folder;
+    quint16 m_port = 0;
+    QProcess m_process;
+};
