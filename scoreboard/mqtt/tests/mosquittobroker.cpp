@@ -6,6 +6,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 quint16 FreePort() {
@@ -22,22 +25,38 @@ bool Accepts(quint16 port) {
 
 } // namespace
 
-MosquittoBroker::MosquittoBroker() : m_port(FreePort()) {
+MosquittoBroker::MosquittoBroker(const QList<QPair<QString, QString>>& users)
+    : m_port(FreePort()) {
+    QString access = QStringLiteral("allow_anonymous true\n");
+    if (!users.isEmpty()) {
+        const QString passwords = m_folder.filePath(QStringLiteral("passwords"));
+        for (const auto& [user, password] : users) {
+            QStringList args{QStringLiteral("-b"), passwords, user, password};
+            if (!QFile::exists(passwords)) args.prepend(QStringLiteral("-c"));
+            QProcess::execute(QStringLiteral(TALLYMAT_MOSQUITTO_PASSWD), args);
+        }
+        access = QStringLiteral("allow_anonymous false\npassword_file %1\n").arg(passwords);
+    }
     QFile config(m_folder.filePath(QStringLiteral("mosquitto.conf")));
     if (config.open(QIODevice::WriteOnly)) {
         config.write(QStringLiteral("listener %1 127.0.0.1\n"
-                                    "allow_anonymous true\n"
+                                    "%3"
                                     "persistence false\n"
                                     "log_dest file %2\n"
                                     "log_type error\nlog_type warning\nlog_type notice\n"
-                                    "connection_messages true\n")
+                                    "connection_messages true\n"
+                                    // Run as root, it would change to a user that cannot
+                                    // reach this private folder; as anyone else this is moot.
+                                    "user %4\n")
                          .arg(m_port)
-                         .arg(m_folder.filePath(QStringLiteral("mosquitto.log")))
+                         .arg(m_folder.filePath(QStringLiteral("mosquitto.log")), access,
+                              QString::fromLocal8Bit(getpwuid(geteuid())->pw_name))
                          .toUtf8());
     }
     m_process.setProgram(QStringLiteral(TALLYMAT_MOSQUITTO));
     m_process.setArguments({QStringLiteral("-c"), config.fileName()});
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its own log is in the folder; what it says on stderr (a warning about root) is noise.
+    m_process.setStandardErrorFile(QProcess::nullDevice());
 }
 
 MosquittoBroker::~MosquittoBroker() {

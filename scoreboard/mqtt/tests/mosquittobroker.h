@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -8,7 +10,8 @@
 // 127.0.0.1, anonymous clients, nothing persisted, so a restart forgets retained messages.
 class MosquittoBroker {
 public:
-    MosquittoBroker();
+    // With users, only they may connect (name and password); without, anyone may.
+    explicit MosquittoBroker(const QList<QPair<QString, QString>>& users = {});
     ~MosquittoBroker();
 
     // Starts it and waits (with a deadline) until it accepts connections.

@@ -1,11 +1,30 @@
 #include "testsubscriber.h"
 
+#include "waitfor.h"
+
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QUuid>
 
 #include <mosquitto.h>
 
-#include <chrono>
+
+namespace {
+
+// Wakes a test waiting in the event loop.
+void Wake() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+}
+
+} // namespace
+
+QJsonValue Path(const QJsonObject& object, std::initializer_list<const char*> keys) {
+    QJsonValue value = object;
+    for (const char* key : keys)
+        value = value.toObject().value(QLatin1String(key));
+    return value;
+}
 
 QJsonObject TestSubscriber::Message::Json() const {
     return QJsonDocument::fromJson(Payload).object();
@@ -29,22 +48,36 @@ TestSubscriber::~TestSubscriber() {
 }
 
 bool TestSubscriber::WaitSubscribed(int timeoutMs) {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [this] { return m_subscribed >= m_filters.size(); });
+    return ::WaitFor(
+        [this] {
+            std::lock_guard lock(m_mutex);
+            return m_subscribed >= m_filters.size();
+        },
+        timeoutMs);
+}
+
+std::optional<TestSubscriber::Message>
+TestSubscriber::Find(const QString& topic, const std::function<bool(const Message&)>& test) const {
+    std::lock_guard lock(m_mutex);
+    for (const Message& m : m_messages)
+        if (m.Topic == topic && test(m)) return m;
+    return std::nullopt;
 }
 
 std::optional<TestSubscriber::Message>
 TestSubscriber::WaitFor(const QString& topic, const std::function<bool(const Message&)>& test,
                         int timeoutMs) {
-    std::unique_lock lock(m_mutex);
     std::optional<Message> found;
-    m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        for (const Message& m : m_messages)
-            if (m.Topic == topic && test(m)) return found = m, true;
-        return false;
-    });
+    ::WaitFor([&] { return (found = Find(topic, test)).has_value(); }, timeoutMs);
     return found;
+}
+
+QList<TestSubscriber::Message> TestSubscriber::On(const QString& topic) const {
+    std::lock_guard lock(m_mutex);
+    QList<Message> on;
+    for (const Message& m : m_messages)
+        if (m.Topic == topic) on.append(m);
+    return on;
 }
 
 QList<TestSubscriber::Message> TestSubscriber::Messages() const {
@@ -64,7 +97,7 @@ void TestSubscriber::OnSubscribe(mosquitto*, void* self, int, int, const int*) {
         std::lock_guard lock(s->m_mutex);
         ++s->m_subscribed;
     }
-    s->m_changed.notify_all();
+    Wake();
 }
 
 void TestSubscriber::OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
@@ -76,5 +109,5 @@ void TestSubscriber::OnMessage(mosquitto*, void* self, const mosquitto_message* 
                                          message->payloadlen),
                               message->retain});
     }
-    s->m_changed.notify_all();
+    Wake();
 }

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -12,8 +13,10 @@ inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        // Sleeps only until the next event; what other threads report wakes it (TestSubscriber
+        // posts a call for each message), and the cap re-checks anything else.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        int(std::min<qint64>(deadline.remainingTime(), 20)));
     }
     return true;
 }

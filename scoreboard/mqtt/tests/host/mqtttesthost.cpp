@@ -1,6 +1,7 @@
 #include "mqtttesthost.h"
 
 #include "frmscoreboard.h"
+#include "lumiseg.h"
 #include "matpublisher.h"
 #include "tickset/timesource.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// One mqtt_testhost: a mat's real scoreboard publishing to the broker, as a process of its
+// own that a test drives line by line and may kill.
+class HostProcess {
+public:
+    HostProcess(quint16 brokerPort, const QString& event, const QString& mat);
+    ~HostProcess();
+
+    bool Started() const { return m_ready; }
+    // Sends one command and waits (with a deadline) for its answer line.
+    QString Ask(const QString& command);
+    void Kill();
+    qint64 Pid() const { return m_process.processId(); }
+
+private:
+    QString ReadLine(int timeoutMs);
+
+    QProcess m_process;
+    bool m_ready = false;
+};

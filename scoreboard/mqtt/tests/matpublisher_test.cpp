@@ -1,0 +1,196 @@
+// One scoreboard publishing to a real broker: retained states, the bout, the broker going
+// away and coming back, refused names, and the password.
+#include "publisherfixture.h"
+
+#include "modsettings.h"
+#include "qsettingsstore.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace {
+
+TEST_F(PublisherTest, EachChangeIsRetainedOnceAndALateSubscriberGetsTheMatchAsItStands) {
+    auto early = Watch();
+    publisher->Begin({});
+    ASSERT_TRUE(WaitConnected());
+    ASSERT_TRUE(early->WaitFor(Topic("status"), Payload("online"), DeadlineMs));
+    ASSERT_TRUE(early->WaitFor(Topic("state"), Match([](auto s) { return s["homeMatch"] == 0; }),
+                               DeadlineMs));
+
+    Key('q');
+    Key('q');
+    ASSERT_TRUE(early->WaitFor(Topic("state"), Match([](auto s) { return s["homeMatch"] == 2; }),
+                               DeadlineMs));
+    Key('s');
+    const qint64 startedAt = clock.NowMs();
+    ASSERT_TRUE(early->WaitFor(Topic("state"), Match([&](auto s) {
+                                   return Path(s, {"clock", "running"}) == true &&
+                                          Path(s, {"clock", "startedAtMs"}).toInteger() == startedAt;
+                               }),
+                               DeadlineMs));
+    // The clock runs: ticks show it, but send nothing, since the state says when it started.
+    for (int i = 0; i < 50; ++i)
+        Tick(100);
+    Key('w');
+    ASSERT_TRUE(early->WaitFor(Topic("state"), Match([](auto s) { return s["guestMatch"] == 1; }),
+                               DeadlineMs));
+    const QList<TestSubscriber::Message> states = early->On(Topic("state"));
+    ASSERT_GE(states.size(), 2);
+    EXPECT_EQ(Path(states[states.size() - 2].Json(), {"state", "clock", "startedAtMs"}).toInteger(), startedAt);
+    EXPECT_EQ(states.back().Json()["serverTimeMs"].toInteger(), clock.NowMs());
+    EXPECT_EQ(Path(states.back().Json(), {"state", "teams", "home", "name"}), "Home");
+
+    auto late = Watch();
+    const auto kept = late->WaitFor(Topic("state"), [](auto) { return true; }, DeadlineMs);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->Retained);
+    EXPECT_EQ(kept->Json(), states.back().Json());
+    const auto status = late->WaitFor(Topic("status"), [](auto) { return true; }, DeadlineMs);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->Retained);
+    EXPECT_EQ(status->Payload, "online");
+}
+
+TEST_F(PublisherTest, ANewMatchSendsTheFinishedBoutOnceAndNotRetained) {
+    auto watcher = Watch();
+    publisher->Begin({});
+    ASSERT_TRUE(WaitConnected());
+    Key('s');
+    Tick(90'000);
+    Key('s');
+    for (char k : {'q', 'q', 'q', 'w'})
+        Key(k);
+    Key('m');
+    const auto bout = watcher->WaitFor(Topic("bout"), [](auto) { return true; }, DeadlineMs);
+    ASSERT_TRUE(bout);
+    EXPECT_FALSE(bout->Retained);
+    const QJsonObject b = bout->Json();
+    EXPECT_EQ(b["homePoints"], 3);
+    EXPECT_EQ(b["guestPoints"], 1);
+    EXPECT_EQ(b["homeTeam"], "Home");
+    EXPECT_LE(b["startedAtMs"].toInteger(), b["endedAtMs"].toInteger());
+
+    // A second new match on a match that never ran is no bout.
+    Key('m');
+    Key('q');
+    ASSERT_TRUE(watcher->WaitFor(Topic("state"), Match([](auto s) { return s["homeMatch"] == 1; }),
+                                 DeadlineMs));
+    Key('m');
+    Key('w');
+    ASSERT_TRUE(watcher->WaitFor(Topic("state"), Match([](auto s) { return s["guestMatch"] == 1; }),
+                                 DeadlineMs));
+    EXPECT_EQ(watcher->On(Topic("bout")).size(), 1);
+}
+
+TEST_F(PublisherTest, TheBoardRunsOnWhileTheBrokerIsDownAndCatchesUpWhenItIsBack) {
+    publisher->Begin({});
+    ASSERT_TRUE(WaitConnected());
+    broker.Stop();
+    ASSERT_TRUE(WaitFor([this] { return publisher->State() == MqttState::Waiting; }, DeadlineMs));
+    EXPECT_TRUE(publisher->Status().startsWith(
+        QStringLiteral("Not connected to 127.0.0.1:%1: ").arg(broker.Port())))
+        << publisher->Status().toStdString();
+    EXPECT_TRUE(publisher->Status().contains(QStringLiteral("trying again in")));
+
+    // Meanwhile the operator goes on: a bout ends and the next begins.
+    Key('s');
+    Tick(30'000);
+    Key('s');
+    Key('q');
+    Key('m');
+    Key('w');
+    EXPECT_EQ(Shown(board->pledGuestMatch), "_1");
+
+    ASSERT_TRUE(broker.Start());
+    // A fresh broker knows nothing; the watcher is there before the scoreboard is back.
+    auto watcher = Watch();
+    ASSERT_TRUE(WaitConnected());
+    const auto state = watcher->WaitFor(
+        Topic("state"), Match([](auto s) { return s["guestMatch"] == 1; }), DeadlineMs);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(Path(state->Json(), {"state", "homeMatch"}), 0);
+    EXPECT_TRUE(watcher->WaitFor(Topic("status"), Payload("online"), DeadlineMs));
+    const auto bout = watcher->WaitFor(Topic("bout"), [](auto) { return true; }, DeadlineMs);
+    ASSERT_TRUE(bout);
+    EXPECT_EQ(bout->Json()["homePoints"], 1);
+}
+
+TEST_F(PublisherTest, AnEventOrMatThatCannotBeATopicLevelIsRefusedBeforeAnythingIsSent) {
+    auto watcher = Watch();
+    const struct {
+        const char* event;
+        const char* mat;
+        const char* status;
+    } cases[] = {
+        {"Open/2026", "1", "Not publishing: The event name may not contain '/'."},
+        {"Open 2026", "#", "Not publishing: The mat may not contain '#'."},
+        {"+", "1", "Not publishing: The event name may not contain '+'."},
+        {"", "1", "Not publishing: The event name is empty."},
+        {"Open 2026", "", "Not publishing: The mat is empty."},
+        {"Open\n2026", "1", "Not publishing: The event name may not contain control characters."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        settings.Mqtt.Event = QString::fromUtf8(c.event);
+        settings.Mqtt.Mat = QString::fromUtf8(c.mat);
+        publisher->ApplySettings();
+        Key('q');
+        EXPECT_EQ(publisher->Status(), QString::fromUtf8(c.status));
+        EXPECT_EQ(publisher->State(), MqttState::Off);
+    }
+    // Put right, it connects; the broker saw no other client of ours before.
+    settings.Mqtt.Event = QStringLiteral("Open 2026");
+    settings.Mqtt.Mat = QStringLiteral("1");
+    publisher->ApplySettings();
+    ASSERT_TRUE(WaitConnected());
+    ASSERT_TRUE(watcher->WaitFor(Topic("status"), Payload("online"), DeadlineMs));
+    for (const TestSubscriber::Message& m : watcher->Messages())
+        EXPECT_TRUE(m.Topic.startsWith(QStringLiteral("tallymat/v1/Open 2026/mat/1/")))
+            << m.Topic.toStdString();
+    const QStringList clients =
+        broker.Log().split(u'\n').filter(QStringLiteral("New client connected")).filter(
+            QStringLiteral(" as tallymat/"));
+    ASSERT_EQ(clients.size(), 1) << broker.Log().toStdString();
+    EXPECT_TRUE(clients[0].contains(QStringLiteral(" as tallymat/Open 2026/mat/1 ")));
+}
+
+class PasswordTest : public PublisherTest {
+protected:
+    PasswordTest() : PublisherTest({{QStringLiteral("table1"), QStringLiteral("s3cret")}}) {}
+};
+
+TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere) {
+    settings.Mqtt.UserName = QStringLiteral("table1");
+    QStringList asked;
+    publisher->Begin([&](const QString& prompt) -> std::optional<QString> {
+        asked.append(prompt);
+        return QStringLiteral("s3cret");
+    });
+    ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
+    EXPECT_EQ(asked, QStringList{"Password of table1 on the broker 127.0.0.1:"});
+    ASSERT_TRUE(publisher->KeychainWorks());
+    EXPECT_FALSE(*publisher->KeychainWorks());
+
+    // A wrong password typed on the options dialog: refused, said so, and tried again later.
+    publisher->StorePassword(QStringLiteral("wrong"));
+    publisher->ApplySettings();
+    ASSERT_TRUE(WaitFor([this] { return publisher->State() == MqttState::Waiting; }, DeadlineMs));
+    EXPECT_TRUE(publisher->Status().contains(QStringLiteral("Refused: Connection Refused: not authorised")))
+        << publisher->Status().toStdString();
+
+    // The settings as saved hold the account but no password.
+    QSettingsStore file(folder.filePath(QStringLiteral("Tallymat.ini")));
+    WriteMqttSettings(settings.Mqtt, file);
+    SaveSettings(settings, file);
+    ASSERT_TRUE(file.FlushSucceeded());
+    QFile saved(folder.filePath(QStringLiteral("Tallymat.ini")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("MqttUser=table1"));
+    EXPECT_FALSE(text.contains("s3cret"));
+    EXPECT_FALSE(text.contains("wrong"));
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "keychainvault.h"
+#include "matpublisher.h"
+#include "mosquittobroker.h"
+#include "testsubscriber.h"
+#include "tests/scoreboardfixture.h"
+#include "waitfor.h"
+
+#include <memory>
+
+// A real scoreboard on the fake clock publishing to a real Mosquitto of its own, as mat 1 of
+// "Open 2026".
+class PublisherTest : public ScoreboardTest {
+protected:
+    static constexpr int DeadlineMs = 15000;
+
+    explicit PublisherTest(const QList<QPair<QString, QString>>& users = {}) : broker(users) {}
+
+    void SetUp() override {
+        ScoreboardTest::SetUp();
+        QString error;
+        ASSERT_TRUE(broker.Start(&error)) << error.toStdString();
+        settings.Mqtt.Enabled = true;
+        settings.Mqtt.Port = broker.Port();
+        settings.Mqtt.Event = QStringLiteral("Open 2026");
+        settings.Mqtt.Mat = QStringLiteral("1");
+        publisher = std::make_unique<MatPublisher>(settings, clock, vault);
+        QObject::connect(board.data(), &frmScoreboard::MatchChanged, publisher.get(),
+                         &MatPublisher::PublishMatch);
+        publisher->PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
+    }
+    void TearDown() override {
+        publisher.reset();
+        ScoreboardTest::TearDown();
+    }
+
+    std::unique_ptr<TestSubscriber> Watch() {
+        auto watcher = std::make_unique<TestSubscriber>(
+            broker.Port(), QStringList{QStringLiteral("tallymat/v1/Open 2026/#")});
+        EXPECT_TRUE(watcher->WaitSubscribed(DeadlineMs));
+        return watcher;
+    }
+    bool WaitConnected() {
+        return WaitFor([this] { return publisher->State() == MqttState::Connected; }, DeadlineMs);
+    }
+    void Key(char key) { QTest::keyClick(board.data(), key); }
+
+    static QString Topic(const char* kind) {
+        return QStringLiteral("tallymat/v1/Open 2026/mat/1/") + QLatin1String(kind);
+    }
+    // A state message on mat 1 whose match passes the test.
+    static std::function<bool(const TestSubscriber::Message&)>
+    Match(std::function<bool(const QJsonObject&)> test) {
+        return [test](const TestSubscriber::Message& m) {
+            return test(m.Json()["state"].toObject());
+        };
+    }
+    static std::function<bool(const TestSubscriber::Message&)> Payload(const char* text) {
+        return [text](const TestSubscriber::Message& m) { return m.Payload == text; };
+    }
+
+    MosquittoBroker broker;
+    KeychainVault vault;
+    std::unique_ptr<MatPublisher> publisher;
+};
