@@ -1,0 +1,116 @@
+// One mat as the overview computes it from what the broker delivered.
+#include "matview.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A state message as a scoreboard sends it: its clock started at 10:00 (sender's clock) with
+// 2:00 preset and 0:20 used before; home rides since the same instant.
+QByteArray RunningState(std::int64_t serverTimeMs, std::int64_t wallClockMs) {
+    const QJsonObject clock{{"presetTenths", 1200}, {"accumulatedTenths", 200},
+                            {"running", true},      {"startedAtMs", 600'000},
+                            {"countsUp", false},    {"resetSeconds", 120}};
+    const QJsonObject state{
+        {"version", 1},
+        {"homeMatch", 4},
+        {"guestMatch", 2},
+        {"homeScore", 0},
+        {"guestScore", 0},
+        {"match", 7},
+        {"period", 2},
+        {"weight", QJsonValue::Null},
+        {"clock", clock},
+        {"advantage", "home"},
+        {"homeRiding", QJsonObject{{"tenths", 50}, {"running", true}, {"startedAtMs", 600'000}}},
+        {"guestRiding", QJsonObject{{"tenths", 80}, {"running", false}, {"startedAtMs", 0}}},
+        {"teams", QJsonObject{{"home", QJsonObject{{"name", "Lions"}}},
+                              {"guest", QJsonObject{{"name", "Bears"}}}}}};
+    return QJsonDocument(QJsonObject{{"type", "state"},
+                                     {"serverTimeMs", qint64(serverTimeMs)},
+                                     {"wallClockMs", qint64(wallClockMs)},
+                                     {"state", state}})
+        .toJson(QJsonDocument::Compact);
+}
+
+TEST(MatView, TheClockRunsOnHereFromTheSendersInstants) {
+    const struct {
+        const char* name;
+        std::int64_t sentAt;   // sender's clock when sent
+        bool retained;
+        std::int64_t sentWall; // sender's wall clock when sent; here it is 5'000'000
+        std::int64_t later;    // ms on this side after arrival
+        const char* clock;
+        const char* riding;
+    } cases[] = {
+        // Live: sent 3 s after the start, so 1:40.0 - 3.0 at arrival.
+        {"live on arrival", 603'000, false, 0, 0, "1:37.0", "0:00.0"},
+        {"live 2.55 s later", 603'000, false, 0, 2'550, "1:34.5", "Lions 0:02.5"},
+        // Kept by the broker for 30 s: the sender's wall clock says how old it is.
+        {"retained 30 s old", 603'000, true, 4'970'000, 0, "1:07.0", "Lions 0:30.0"},
+        // A sender whose wall clock runs ahead is taken as new, never as from the future.
+        {"retained, clock ahead", 603'000, true, 5'100'000, 0, "1:37.0", "0:00.0"},
+        {"ran out long ago", 603'000, true, 4'000'000, 0, "0:00.0", "Lions 16:40.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatView view;
+        ASSERT_TRUE(view.TakeState(RunningState(c.sentAt, c.sentWall), c.retained, 77'000,
+                                   5'000'000));
+        EXPECT_TRUE(view.Running());
+        EXPECT_EQ(view.ClockText(77'000 + c.later), QString::fromLatin1(c.clock));
+        EXPECT_EQ(view.RidingText(77'000 + c.later), QString::fromLatin1(c.riding));
+        EXPECT_EQ(view.HomeName(), "Lions");
+        EXPECT_EQ(view.State().HomeMatch, 4);
+    }
+}
+
+TEST(MatView, WhatCannotBeReadChangesNothing) {
+    MatView view;
+    ASSERT_TRUE(view.TakeState(RunningState(603'000, 0), false, 0, 1000));
+    for (const QByteArray& bad :
+         {QByteArray("not json"), QByteArray("{\"type\":\"hello\"}"),
+          QByteArray("{\"type\":\"state\",\"serverTimeMs\":1,\"state\":{\"version\":99}}"),
+          QByteArray("{\"type\":\"state\",\"state\":{}}"), QByteArray()}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_FALSE(view.TakeState(bad, false, 0, 2000));
+        EXPECT_FALSE(view.TakeBout(bad));
+    }
+    EXPECT_EQ(view.State().HomeMatch, 4);
+    EXPECT_EQ(view.LastSeenWallMs(), 1000);
+}
+
+TEST(MatView, OnlineOfflineAndWhenLastSeen) {
+    MatView view;
+    EXPECT_FALSE(view.Online());
+    view.TakeStatus("online", true, 1000);
+    EXPECT_TRUE(view.Online());
+    ASSERT_TRUE(view.TakeState(RunningState(603'000, 0), false, 0, 2000));
+    view.TakeStatus("gibberish", false, 2500);
+    EXPECT_TRUE(view.Online());
+    // Gone live: since now.
+    view.TakeStatus("offline", false, 3000);
+    EXPECT_FALSE(view.Online());
+    EXPECT_EQ(view.LastSeenWallMs(), 3000);
+
+    // Found offline when the overview starts: since its last state.
+    MatView kept;
+    ASSERT_TRUE(kept.TakeState(RunningState(603'000, 4'000), true, 0, 9000));
+    kept.TakeStatus("offline", true, 9000);
+    EXPECT_EQ(kept.LastSeenWallMs(), 4000);
+}
+
+TEST(MatView, TheLastBoutReadsAsAResult) {
+    MatView view;
+    EXPECT_TRUE(view.TakeBout(R"({"type":"bout","match":12,"weight":125,"homePoints":5,
+        "guestPoints":3,"homeTeam":"Lions","guestTeam":"Bears"})"));
+    EXPECT_EQ(view.LastBoutText(), QString::fromUtf8("Match 12 · 125 · Lions 5 – 3 Bears"));
+    EXPECT_TRUE(view.TakeBout(R"({"type":"bout","match":null,"weight":null,"homePoints":0,
+        "guestPoints":null,"homeTeam":"A","guestTeam":"B"})"));
+    EXPECT_EQ(view.LastBoutText(), QString::fromUtf8("Match – · A 0 – – B"));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "tournament.h"
+
+#include "mattopics.h"
+#include "tickset/timesource.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+Tournament::Tournament(QString event, Tickset::TimeSource& clock, WallClock wallClock,
+                       QObject* parent)
+    : QObject(parent), m_event(std::move(event)), m_clock(clock),
+      m_wallClock(std::move(wallClock)) {}
+
+QStringList Tournament::Filters() const {
+    return {MatTopics::EveryMat(m_event, MatTopics::Kind::State),
+            MatTopics::EveryMat(m_event, MatTopics::Kind::Status),
+            MatTopics::EveryMat(m_event, MatTopics::Kind::Bout)};
+}
+
+void Tournament::Take(const QString& topic, const QByteArray& payload, bool retained) {
+    const auto parsed = MatTopics::Parse(m_event, topic);
+    if (!parsed) return;
+    const bool isNew = !m_mats.contains(parsed->Mat);
+    MatView view = m_mats.value(parsed->Mat);
+    bool changed = true;
+    switch (parsed->What) {
+    case MatTopics::Kind::State:
+        changed = view.TakeState(payload, retained, m_clock.NowMs(), m_wallClock());
+        break;
+    case MatTopics::Kind::Status:
+        view.TakeStatus(payload, retained, m_wallClock());
+        break;
+    case MatTopics::Kind::Bout:
+        changed = view.TakeBout(payload);
+        break;
+    }
+    if (!changed) return;
+    m_mats.insert(parsed->Mat, view);
+    if (isNew) emit MatsChanged();
+    emit MatChanged(parsed->Mat);
+}
+
+QStringList Tournament::Mats() const {
+    QStringList mats = m_mats.keys();
+    QCollator natural;
+    natural.setNumericMode(true);
+    std::sort(mats.begin(), mats.end(), natural);
+    return mats;
+}
+
+const MatView* Tournament::Mat(const QString& mat) const {
+    const auto it = m_mats.constFind(mat);
+    return it == m_mats.constEnd() ? nullptr : &*it;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "matview.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class MqttClient;
+namespace Tickset {
+class TimeSource;
+}
+
+// Every mat of one event, as the broker tells of them.
+class Tournament : public QObject {
+    Q_OBJECT
+
+public:
+    using WallClock = std::function<std::int64_t()>;
+
+    Tournament(QString event, Tickset::TimeSource& clock, WallClock wallClock,
+               QObject* parent = nullptr);
+
+    // The subscriptions that bring every mat of the event.
+    QStringList Filters() const;
+    // One message from the broker; a topic of another event or kind is ignored.
+    void Take(const QString& topic, const QByteArray& payload, bool retained);
+
+    const QString& Event() const { return m_event; }
+    // Mats in a natural order: "2" before "10", numbers before names.
+    QStringList Mats() const;
+    const MatView* Mat(const QString& mat) const;
+
+signals:
+    // A mat changed; a mat seen for the first time also changes the list.
+    void MatChanged(const QString& mat);
+    void MatsChanged();
+
+private:
+    QString m_event;
+    Tickset::TimeSource& m_clock;
+    WallClock m_wallClock;
+    QMap<QString, MatView> m_mats;
+};
