@@ -19,6 +19,7 @@ public:
     // Stops it and waits for it to end.
     void Stop();
     quint16 Port() const { return m_port; }
+    qint64 Pid() const { return m_process.processId(); }
     // What it logged about connections so far.
     QString Log() const;
 
