@@ -1,4 +1,6 @@
+#include "feed/followscoreboard.h"
 #include "feed/livefeed.h"
+#include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "modwrestling.h"
 #include "options/dialogs.h"
@@ -29,6 +31,9 @@ int main(int argc, char* argv[]) {
     };
 
     auto* splash = new frmSplash(settings, store, platform);
+    QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&feed](QWidget* opened) {
+        if (auto* board = qobject_cast<frmScoreboard*>(opened)) FollowScoreboard(feed, *board);
+    });
     splash->show();
     return QApplication::exec();
 }

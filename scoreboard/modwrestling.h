@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feedsettings.h"
+#include "settings/feedsettings.h"
 
 #include <QString>
 
