@@ -22,7 +22,7 @@ try {
   await board.clock.pauseAt(1000);
   await board.goto(host.url("/board.html"));
   await board.waitForFunction(() => window.tallymatFeed?.state);
-  await board.clock.runFor(100);
+  await board.clock.runFor(400);
   await board.screenshot({ path: `${folder}/feed-board-1920x1080.png` });
 
   const bug = await context.newPage();
