@@ -1,3 +1,4 @@
+#include "feed/followscoreboard.h"
 #include "feed/livefeed.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
@@ -47,8 +48,12 @@ int main(int argc, char* argv[]) {
     };
 
     auto* splash = new frmSplash(settings, store, platform);
+    QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&feed](QWidget* opened) {
+        if (auto* board = qobject_cast<frmScoreboard*>(opened)) FollowScoreboard(feed, *board);
+    });
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &mqtt, [&mqtt](QWidget* opened) {
-        auto* board = static_cast<frmScoreboard*>(opened);
+        auto* board = qobject_cast<frmScoreboard*>(opened);
+        if (!board) return;
         QObject::connect(board, &frmScoreboard::MatchChanged, &mqtt, &MatPublisher::PublishMatch);
         mqtt.PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
     });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "feedsettings.h"
-#include "mqttsettings.h"
+#include "settings/feedsettings.h"
+#include "settings/mqttsettings.h"
 
 #include <QString>
 

@@ -21,6 +21,9 @@ void FeedClient::Send(const QString& message) {
         return;
     }
     m_socket->sendTextMessage(message);
+    // Hands the frame to the system now rather than on the next turn of the event loop; the
+    // socket is non-blocking, so this never waits for the client.
+    m_socket->flush();
 }
 
 void FeedClient::KeepAlive(const QString& pingMessage) {

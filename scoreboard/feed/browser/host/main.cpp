@@ -1,40 +1,63 @@
-// The live feed of the program for the browser tests: the feed turned on at the given port,
-// the program's clock under the test's control.
+// The real scoreboard window with its live feed on, for the browser tests and the feed's
+// benchmark: feed_testhost PORT [--real-clock]. Without --real-clock the program's clock
+// moves only when the test says so.
 #include "feedtesthost.h"
+#include "followscoreboard.h"
+#include "frmscoreboard.h"
 #include "livefeed.h"
+#include "media/fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
     const QStringList args = QApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: feed_testhost PORT\n");
-        return 2;
-    }
     bool ok = false;
-    const int port = args[1].toInt(&ok);
+    const int port = args.size() > 1 ? args[1].toInt(&ok) : 0;
     if (!ok || port < 1 || port > 65535) {
-        std::fprintf(stderr, "not a port: %s\n", qPrintable(args[1]));
+        std::fprintf(stderr, "usage: feed_testhost PORT [--real-clock] [--no-feed]\n");
         return 2;
     }
+    const bool realClock = args.contains(QStringLiteral("--real-clock"));
+    const bool feedOn = !args.contains(QStringLiteral("--no-feed"));
 
     modWrestling settings;
-    settings.Feed = {true, static_cast<std::uint16_t>(port), false};
-    Tickset::ManualTimeSource clock(43'200'000);
+    settings.Feed = {feedOn, static_cast<std::uint16_t>(port), false};
+    Tickset::ManualTimeSource manual(43'200'000);
+    Tickset::TimeSource& clock =
+        realClock ? Tickset::DefaultTimeSource() : static_cast<Tickset::TimeSource&>(manual);
+    QTemporaryDir folder;
+
+    Platform platform;
+    platform.Clock = &clock;
+    platform.Beep = [] {};
+    platform.MakeWavPlayer = [](QObject* parent) -> WavPlayer* {
+        return new FakeWavPlayer(parent);
+    };
+    platform.ProgramFolder = folder.path();
+
     LiveFeed feed(settings, clock);
     feed.ApplySettings();
-    if (!feed.IsListening()) {
+    if (feedOn && !feed.IsListening()) {
         std::fprintf(stderr, "%s\n", qPrintable(feed.Status()));
         return 1;
     }
-    FeedTestHost host(feed, clock);
+    auto* board = new frmScoreboard(settings, platform);
+    board->setAttribute(Qt::WA_DeleteOnClose, false);
+    board->resize(1920, 1080);
+    board->show();
+    FollowScoreboard(feed, *board);
+    FeedTestHost host(*board, realClock ? nullptr : &manual);
     std::printf("ready %d\n", port);
     std::fflush(stdout);
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    delete board;
+    return result;
 }

@@ -26,20 +26,21 @@ function withDeadline(promise, what) {
 }
 
 export class Host {
-  static async start(port, extraArgs = []) {
+  // env: more environment for the host, such as a DISPLAY to show the window on.
+  static async start(port, extraArgs = [], env = {}) {
     if (!HOST) throw new Error("TALLYMAT_FEED_HOST names no test host");
-    const host = new Host(port, extraArgs);
+    const host = new Host(port, extraArgs, env);
     const ready = await withDeadline(host.nextLine(), "host start");
     if (!ready.startsWith("ready ")) throw new Error(`host did not start: ${ready} ${host.stderr}`);
     return host;
   }
 
-  constructor(port, extraArgs) {
+  constructor(port, extraArgs, env) {
     this.port = port;
     this.stderr = "";
     this.child = spawn(HOST, [String(port), ...extraArgs], {
       stdio: ["pipe", "pipe", "pipe"],
-      env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+      env: { ...process.env, QT_QPA_PLATFORM: "offscreen", ...env },
     });
     this.child.stderr.on("data", (chunk) => (this.stderr += chunk));
     this.lines = [];

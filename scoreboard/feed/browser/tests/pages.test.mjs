@@ -1,11 +1,11 @@
-// The live feed's pages in the real Chromium, fed by a host built from the program.
+// The live feed's pages in the real Chromium, fed by the real scoreboard: the test presses
+// keys on the board and reads what the pages show.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 
 import { launchChromium } from "../lib/browser.mjs";
 import { Host, freePort } from "../lib/host.mjs";
 import { boardDisplays, bugFields } from "../lib/pages.mjs";
-import { START_MS, standingMatch } from "../lib/states.mjs";
 
 let browser;
 before(async () => {
@@ -72,35 +72,38 @@ function shownAt(page, selector, attribute, text) {
 test("both pages show each change within 200 ms", async (t) => {
   const host = await Host.start(await freePort());
   try {
-    await host.send("state " + JSON.stringify(standingMatch()));
     const bug = await openPage(host, "/overlay/scorebug.html");
     const board = await openPage(host, "/board.html");
     assert.ok((await timeUntil(bug, async (p) => (await bugFields(p)).visible)) < 5000);
     assert.ok((await timeUntil(board, async (p) => (await boardDisplays(p)).connected)) < 5000);
 
-    // [the change, what the score bug shows (element, text), what the board shows (display, text)]
-    const changes = [
-      [{ homeMatch: 1 }, ["#homeMatch", "1"], ["#homeMatch", "1"]],
-      [{ guestMatch: 2 }, ["#guestMatch", "2"], ["#guestMatch", "2"]],
-      [{ period: 3 }, ["#period", "P3"], ["#period", "3"]],
-      [{ weight: 157 }, ["#weight", " \u00b7 157"], ["#weight", "157"]],
-      [{ homeMatch: 12 }, ["#homeMatch", "12"], ["#homeMatch", "12"]],
+    // [the key, what the score bug shows (element, text), what the board shows (display, text)]
+    const presses = [
+      ["q", ["#homeMatch", "1"], ["#homeMatch", "1"]],
+      ["w", ["#guestMatch", "1"], ["#guestMatch", "1"]],
+      ["p", ["#period", "P2"], ["#period", "2"]],
+      ["q", ["#homeMatch", "2"], ["#homeMatch", "2"]],
+      ["Right", ["#ridingChip", "none"], ["#adGuest", "#ff0000"]],
+      ["m", ["#homeMatch", "0"], ["#period", "1"]],
     ];
-    let match = {};
+    const attributeOf = { "#ridingChip": "data-leader", "#adGuest": "fill" };
     const slowest = { bug: 0, board: 0 };
-    for (const [change, [bugElement, bugText], [boardDisplay, boardText]] of changes) {
-      match = { ...match, ...change };
-      const bugShown = shownAt(bug, bugElement, null, bugText);
-      const boardShown = shownAt(board, boardDisplay, "data-text", boardText);
-      const sentAt = Date.now();
-      await host.send("state " + JSON.stringify(standingMatch(match)));
+    for (const [key, [bugElement, bugText], [boardElement, boardText]] of presses) {
+      const bugShown = shownAt(bug, bugElement, attributeOf[bugElement] ?? null, bugText);
+      const boardShown = shownAt(board, boardElement, attributeOf[boardElement] ?? "data-text", boardText);
+      // Timed from the press itself, not from the test's message to the host.
+      const sentAt = Number(await host.send(`key ${key}`));
       const [bugMs, boardMs] = [(await bugShown) - sentAt, (await boardShown) - sentAt];
-      assert.ok(bugMs <= 200, `score bug took ${bugMs} ms for ${JSON.stringify(change)}`);
-      assert.ok(boardMs <= 200, `board took ${boardMs} ms for ${JSON.stringify(change)}`);
+      assert.ok(bugMs <= 200, `score bug took ${bugMs} ms after ${key}`);
+      assert.ok(boardMs <= 200, `board took ${boardMs} ms after ${key}`);
       slowest.bug = Math.max(slowest.bug, bugMs);
       slowest.board = Math.max(slowest.board, boardMs);
-      // What the board's digits show is what it says it shows.
-      assert.equal((await boardDisplays(board))[boardDisplay.slice(1)], boardText);
+    }
+    // The board's digits and the scoreboard's agree, display by display.
+    const shown = await boardDisplays(board);
+    for (const display of ["homeMatch", "guestMatch", "period", "match", "homeScore", "guestScore", "clock"]) {
+      const program = await host.send(`shown ${display === "clock" ? "clock" : "pled" + display[0].toUpperCase() + display.slice(1)}`);
+      assert.equal(shown[display], program, display);
     }
     t.diagnostic(`slowest change: score bug ${slowest.bug} ms, board ${slowest.board} ms`);
     for (const page of [bug, board]) {
@@ -112,36 +115,31 @@ test("both pages show each change within 200 ms", async (t) => {
   }
 });
 
-test("the pages' clock agrees with the program's to the tenth", async () => {
+test("the pages' clock agrees with the scoreboard's to the tenth", async () => {
   const host = await Host.start(await freePort());
   try {
-    // Standing at 1:05, with riding time for the home side.
-    const standing = {
-      clock: { presetTenths: 650, accumulatedTenths: 0, running: false, startedAtMs: 0, countsUp: false, resetSeconds: 65 },
-      advantage: "home",
-    };
-    await host.send("state " + JSON.stringify(standingMatch(standing)));
+    // The operator types 1:05 into the clock and gives the home side the advantage.
+    await host.send("focus pledClock");
+    for (const key of ["1", ".", "0", "5", "Enter", "Left"]) await host.send(`key ${key}`);
+    assert.equal(await host.send("shown clock"), "1:05");
     const bug = await openPage(host, "/overlay/scorebug.html", { fakeClock: true });
     const board = await openPage(host, "/board.html", { fakeClock: true });
     assert.ok((await timeUntil(bug, async (p) => (await bugFields(p)).clock === "1:05")) < 5000);
     assert.ok((await timeUntil(board, async (p) => (await boardDisplays(p)).clock === "1:05")) < 5000);
 
-    // The clock starts; from here the program and the pages each count on their own clock,
-    // both moved by the test.
-    const now = Number(await host.send("advance 30"));
-    assert.equal(now, START_MS + 30);
-    const running = standingMatch({
-      ...standing,
-      clock: { ...standing.clock, running: true, startedAtMs: now },
-      homeRiding: { tenths: 0, running: true, startedAtMs: now },
-    });
-    await host.send("state " + JSON.stringify(running));
-    assert.ok((await timeUntil(bug, async (p) => (await bugFields(p)).leader === "none")) < 5000);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    // The clock starts 30 ms past a tenth; from here the scoreboard and the pages each count
+    // on their own clock, both moved by the test.
+    await host.send("advance 30");
+    await bug.clock.runFor(30);
+    await board.clock.runFor(30);
+    await host.send("key s");
+    const running = async (p) => p.evaluate(() => window.tallymatFeed.state?.clock.running === true);
+    assert.ok((await timeUntil(bug, running)) < 5000);
+    assert.ok((await timeUntil(board, running)) < 5000);
 
-    // [ms since the start, the clock, the riding time]; each instant is cut to the tenth
-    // before subtracting, so 13.48 s after a start at ...030 ms is 13.5 s. Never on the edge
-    // of a tenth, where the two clocks could differ by the time a page takes to draw.
+    // [ms since the start, the clock, the riding time]. Each instant is cut to the tenth
+    // before subtracting, so 13.48 s after a start at ...030 ms counts as 13.5 s. Never on the
+    // edge of a tenth, where the two could differ by the time a page takes to draw.
     const moments = [
       [1220, "1:04", "1.2"],
       [5050, "1:00", "5.0"],
@@ -155,12 +153,14 @@ test("the pages' clock agrees with the program's to the tenth", async () => {
       await bug.clock.runFor(at - elapsed);
       await board.clock.runFor(at - elapsed);
       elapsed = at;
+      const program = { clock: await host.send("shown clock"), riding: await host.send("shown riding") };
       const shownBug = await bugFields(bug);
       const shownBoard = await boardDisplays(board);
-      assert.equal(shownBug.clock, clock, `score bug at ${at} ms`);
-      assert.equal(shownBoard.clock, clock, `board at ${at} ms`);
-      assert.equal(shownBug.riding, riding, `score bug riding at ${at} ms`);
-      assert.equal(shownBoard.riding, riding, `board riding at ${at} ms`);
+      assert.deepEqual(program, { clock, riding }, `the scoreboard at ${at} ms`);
+      assert.equal(shownBug.clock, program.clock, `score bug at ${at} ms`);
+      assert.equal(shownBoard.clock, program.clock, `board at ${at} ms`);
+      assert.equal(shownBug.riding, program.riding, `score bug riding at ${at} ms`);
+      assert.equal(shownBoard.riding, program.riding, `board riding at ${at} ms`);
       assert.equal(shownBug.leader, "home");
     }
   } finally {
@@ -171,7 +171,7 @@ test("the pages' clock agrees with the program's to the tenth", async () => {
 test("the score bug's background is transparent", async () => {
   const host = await Host.start(await freePort());
   try {
-    await host.send("state " + JSON.stringify(standingMatch({ homeMatch: 4 })));
+    for (let i = 0; i < 4; ++i) await host.send("key q");
     const bug = await openPage(host, "/overlay/scorebug.html");
     assert.ok((await timeUntil(bug, async (p) => (await bugFields(p)).homeMatch === "4")) < 5000);
     await new Promise((resolve) => setTimeout(resolve, 400)); // the fade-in
@@ -207,7 +207,7 @@ test("both pages reconnect after the program restarts, and the bug hides meanwhi
   const port = await freePort();
   let host = await Host.start(port);
   try {
-    await host.send("state " + JSON.stringify(standingMatch({ homeMatch: 7 })));
+    for (let i = 0; i < 7; ++i) await host.send("key q");
     const bug = await openPage(host, "/overlay/scorebug.html");
     const board = await openPage(host, "/board.html", { viewport: { width: 1024, height: 768 } });
     assert.ok((await timeUntil(bug, async (p) => (await bugFields(p)).visible)) < 5000);
@@ -217,15 +217,16 @@ test("both pages reconnect after the program restarts, and the bug hides meanwhi
     assert.ok((await timeUntil(bug, async (p) => !(await bugFields(p)).visible)) < 5000, "the bug hides");
     assert.ok((await timeUntil(board, async (p) => !(await boardDisplays(p)).connected)) < 5000);
 
+    // A new program run starts a new match; one point for the home side shows it is live.
     host = await Host.start(port);
-    await host.send("state " + JSON.stringify(standingMatch({ homeMatch: 8 })));
+    await host.send("key q");
     assert.ok((await timeUntil(bug, async (p) => {
       const f = await bugFields(p);
-      return f.visible && f.homeMatch === "8";
+      return f.visible && f.homeMatch === "1";
     }, 10000)) < 10000, "the bug comes back");
     assert.ok((await timeUntil(board, async (p) => {
       const d = await boardDisplays(p);
-      return d.connected && d.homeMatch === "8";
+      return d.connected && d.homeMatch === "1";
     }, 10000)) < 10000, "the board comes back");
   } finally {
     await host.stop();
@@ -235,7 +236,9 @@ test("both pages reconnect after the program restarts, and the bug hides meanwhi
 test("the board fills any window without leaving it", async () => {
   const host = await Host.start(await freePort());
   try {
-    await host.send("state " + JSON.stringify(standingMatch({ match: 12 })));
+    await host.send("focus pledMatch");
+    for (const key of ["1", "2", "Enter"]) await host.send(`key ${key}`);
+    assert.equal(await host.send("shown pledMatch"), "12");
     for (const viewport of [{ width: 1920, height: 1080 }, { width: 800, height: 600 }, { width: 3840, height: 2160 }, { width: 600, height: 1000 }]) {
       const board = await openPage(host, "/board.html", { viewport });
       assert.ok((await timeUntil(board, async (p) => (await boardDisplays(p)).match === "12")) < 5000);
