@@ -1,0 +1,262 @@
+#include "journal.h"
+
+#include "journalcheckpointer.h"
+#include "journalfile.h"
+#include "sqlitecode.h"
+
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+std::optional<QJsonObject> ParseState(const QVariant& text) {
+    if (text.isNull()) return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toString().toUtf8());
+    if (!document.isObject()) return std::nullopt;
+    return document.object();
+}
+
+QVariant Nullable(const std::optional<int>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
+}
+
+std::optional<int> FromNullable(const QVariant& value) {
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+} // namespace
+
+struct Journal::Queries {
+    explicit Queries(const QSqlDatabase& db)
+        : plain(db), insert(db), last(db), undo(db), redo(db), mark(db), dropRedo(db), addBout(db),
+          bouts(db) {}
+
+    bool Prepare() {
+        return insert.prepare(
+                   QStringLiteral("INSERT INTO change (at_ms, reason, undoable, new_match, state) "
+                                  "VALUES (?, ?, ?, ?, ?)")) &&
+               last.prepare(QStringLiteral("SELECT state FROM change ORDER BY id DESC LIMIT 1")) &&
+               undo.prepare(QStringLiteral(
+                   "SELECT c.id, (SELECT p.state FROM change p WHERE p.id < c.id "
+                   "ORDER BY p.id DESC LIMIT 1) FROM change c "
+                   "WHERE c.undoable = 1 AND c.undone = 0 ORDER BY c.id DESC LIMIT 1")) &&
+               redo.prepare(QStringLiteral(
+                   "SELECT id, state FROM change WHERE undone = 1 ORDER BY id LIMIT 1")) &&
+               mark.prepare(QStringLiteral("UPDATE change SET undone = ? WHERE id = ?")) &&
+               dropRedo.prepare(QStringLiteral("UPDATE change SET undone = 2 WHERE undone = 1")) &&
+               addBout.prepare(QStringLiteral(
+                   "INSERT INTO bout (match_number, weight, period, home_points, guest_points, "
+                   "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
+                   "home_team, guest_team, started_at_ms, ended_at_ms) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+               bouts.prepare(QStringLiteral(
+                   "SELECT match_number, weight, period, home_points, guest_points, "
+                   "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
+                   "home_team, guest_team, started_at_ms, ended_at_ms FROM bout ORDER BY id"));
+    }
+
+    QSqlQuery plain, insert, last, undo, redo, mark, dropRedo, addBout, bouts;
+};
+
+Journal::Journal(const QString& folder, std::chrono::milliseconds checkpointDelay)
+    : m_file(std::make_unique<JournalFile>(folder)) {
+    m_fault = m_file->Fault();
+    m_notice = m_file->Notice();
+    if (!m_file->IsOpen()) return;
+
+    m_queries = std::make_unique<Queries>(QSqlDatabase::database(m_file->Connection(), false));
+    QSqlQuery& q = m_queries->plain;
+    if (!m_queries->Prepare() ||
+        !q.exec(QStringLiteral("SELECT count(*) FROM change WHERE undone = 1")) || !q.next()) {
+        Succeeded(q.lastError().isValid() ? q.lastError() : m_queries->insert.lastError());
+        return;
+    }
+    m_redoable = q.value(0).toInt();
+    q.finish();
+    m_checkpointer = std::make_unique<JournalCheckpointer>(m_file->Path(), checkpointDelay);
+}
+
+Journal::~Journal() {
+    Close();
+}
+
+void Journal::Close() {
+    m_checkpointer.reset();
+    m_queries.reset();
+    m_file->Close();
+}
+
+QString Journal::TakeNotice() {
+    return std::exchange(m_notice, QString());
+}
+
+int Journal::CompleteCheckpoints() const {
+    return m_checkpointer ? m_checkpointer->CompleteCheckpoints() : 0;
+}
+
+bool Journal::Succeeded(const QSqlError& error) {
+    if (!error.isValid()) return true;
+    const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    Close();
+    m_fault = JournalFault::Unwritable;
+    m_notice = QStringLiteral("The match journal stopped: %1. The scoreboard runs on without "
+                              "it: a crash would lose the match, and undo is off.")
+                   .arg(reason);
+    if (SqliteCode::IsDamage(error))
+        m_notice += QStringLiteral(" The damaged file is moved aside at the next start.");
+    return false;
+}
+
+bool Journal::Commit(const QJsonObject& state, const QString& reason, bool undoable,
+                     qint64 wallClockMs) {
+    if (!m_queries) return false;
+    const QString json = QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
+    QSqlError error;
+    {
+        std::lock_guard lock(m_checkpointer->WriteMutex());
+        Queries& q = *m_queries;
+        // A new change ends what could be redone, in the same transaction as the change.
+        const bool dropRedo = undoable && m_redoable > 0;
+        if (dropRedo && !q.plain.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            error = q.plain.lastError();
+        else if (dropRedo && !q.dropRedo.exec())
+            error = q.dropRedo.lastError();
+        q.insert.bindValue(0, wallClockMs);
+        q.insert.bindValue(1, reason);
+        q.insert.bindValue(2, undoable ? 1 : 0);
+        q.insert.bindValue(3, reason == kNewMatchReason ? 1 : 0);
+        q.insert.bindValue(4, json);
+        if (!error.isValid() && !q.insert.exec()) error = q.insert.lastError();
+        if (dropRedo && !error.isValid() && !q.plain.exec(QStringLiteral("COMMIT")))
+            error = q.plain.lastError();
+        if (dropRedo && error.isValid()) q.plain.exec(QStringLiteral("ROLLBACK"));
+        if (!error.isValid()) {
+            if (dropRedo) m_redoable = 0;
+            m_checkpointer->Changed();
+        }
+    }
+    return Succeeded(error);
+}
+
+std::optional<QJsonObject> Journal::LastState() {
+    if (!m_queries) return std::nullopt;
+    QSqlQuery& q = m_queries->last;
+    if (!q.exec()) {
+        Succeeded(q.lastError());
+        return std::nullopt;
+    }
+    std::optional<QJsonObject> state = q.next() ? ParseState(q.value(0)) : std::nullopt;
+    q.finish();
+    return state;
+}
+
+std::optional<QJsonObject> Journal::Undo() {
+    if (!m_queries) return std::nullopt;
+    std::optional<QJsonObject> state;
+    QSqlError error;
+    {
+        std::lock_guard lock(m_checkpointer->WriteMutex());
+        Queries& q = *m_queries;
+        if (!q.undo.exec()) {
+            error = q.undo.lastError();
+        } else if (q.undo.next()) {
+            const QVariant id = q.undo.value(0);
+            state = ParseState(q.undo.value(1));
+            q.undo.finish();
+            q.mark.bindValue(0, 1);
+            q.mark.bindValue(1, id);
+            if (state && !q.mark.exec()) error = q.mark.lastError();
+            if (state && !error.isValid()) {
+                ++m_redoable;
+                m_checkpointer->Changed();
+            }
+        }
+        q.undo.finish();
+    }
+    return Succeeded(error) ? state : std::nullopt;
+}
+
+std::optional<QJsonObject> Journal::Redo() {
+    if (!m_queries) return std::nullopt;
+    std::optional<QJsonObject> state;
+    QSqlError error;
+    {
+        std::lock_guard lock(m_checkpointer->WriteMutex());
+        Queries& q = *m_queries;
+        if (!q.redo.exec()) {
+            error = q.redo.lastError();
+        } else if (q.redo.next()) {
+            const QVariant id = q.redo.value(0);
+            state = ParseState(q.redo.value(1));
+            q.redo.finish();
+            q.mark.bindValue(0, 0);
+            q.mark.bindValue(1, id);
+            if (state && !q.mark.exec()) error = q.mark.lastError();
+            if (state && !error.isValid()) {
+                --m_redoable;
+                m_checkpointer->Changed();
+            }
+        }
+        q.redo.finish();
+    }
+    return Succeeded(error) ? state : std::nullopt;
+}
+
+bool Journal::AddBout(const Bout& bout) {
+    if (!m_queries) return false;
+    QSqlError error;
+    {
+        std::lock_guard lock(m_checkpointer->WriteMutex());
+        QSqlQuery& q = m_queries->addBout;
+        const QVariant values[] = {Nullable(bout.match),
+                                   Nullable(bout.weight),
+                                   Nullable(bout.period),
+                                   Nullable(bout.homePoints),
+                                   Nullable(bout.guestPoints),
+                                   Nullable(bout.homeScore),
+                                   Nullable(bout.guestScore),
+                                   bout.homeRidingTenths,
+                                   bout.guestRidingTenths,
+                                   bout.homeTeam,
+                                   bout.guestTeam,
+                                   bout.startedAtMs,
+                                   bout.endedAtMs};
+        for (int i = 0; i < int(std::size(values)); ++i)
+            q.bindValue(i, values[i]);
+        if (q.exec())
+            m_checkpointer->Changed();
+        else
+            error = q.lastError();
+    }
+    return Succeeded(error);
+}
+
+QList<Bout> Journal::Bouts() {
+    QList<Bout> bouts;
+    if (!m_queries) return bouts;
+    QSqlQuery& q = m_queries->bouts;
+    if (!q.exec()) {
+        Succeeded(q.lastError());
+        return bouts;
+    }
+    while (q.next()) {
+        Bout b;
+        b.match = FromNullable(q.value(0));
+        b.weight = FromNullable(q.value(1));
+        b.period = FromNullable(q.value(2));
+        b.homePoints = FromNullable(q.value(3));
+        b.guestPoints = FromNullable(q.value(4));
+        b.homeScore = FromNullable(q.value(5));
+        b.guestScore = FromNullable(q.value(6));
+        b.homeRidingTenths = q.value(7).toLongLong();
+        b.guestRidingTenths = q.value(8).toLongLong();
+        b.homeTeam = q.value(9).toString();
+        b.guestTeam = q.value(10).toString();
+        b.startedAtMs = q.value(11).toLongLong();
+        b.endedAtMs = q.value(12).toLongLong();
+        bouts.append(b);
+    }
+    q.finish();
+    return bouts;
+}

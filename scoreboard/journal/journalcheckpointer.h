@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Makes the journal durable off the writing thread. Commits append to SQLite's write-ahead log
+// without fsync; this worker, with connections of its own, checkpoints the log into the
+// database (the fsyncs) a short delay after a change, and then starts the log afresh itself.
+//
+// Why it starts the log itself: SQLite syncs the log header whenever a writer reuses a fully
+// checkpointed log, and that writer would be the next commit on the GUI thread. So while it
+// checkpoints the worker holds a read snapshot (which keeps any other writer from reusing the
+// log), then, under the write mutex, lets go of it and writes once itself: that write reuses
+// the log and pays for the sync here. Writers wait on the mutex only if they commit in those
+// few milliseconds. It also drops, a batch at a time, history older than the previous match.
+class JournalCheckpointer {
+public:
+    JournalCheckpointer(const QString& path, std::chrono::milliseconds delay);
+    // Stops and joins the worker; a checkpoint under way completes first.
+    ~JournalCheckpointer();
+    JournalCheckpointer(const JournalCheckpointer&) = delete;
+    JournalCheckpointer& operator=(const JournalCheckpointer&) = delete;
+
+    // Every writer to the file holds this for the length of its write.
+    std::mutex& WriteMutex() { return m_writeMutex; }
+    // Tells the worker that a write is done; called under WriteMutex(). Cheap while a
+    // checkpoint is already due.
+    void Changed();
+    // Checkpoints that moved the whole log into the database.
+    int CompleteCheckpoints() const { return m_complete.load(); }
+
+private:
+    void Run(std::stop_token stop);
+
+    QString m_path;
+    std::chrono::milliseconds m_delay;
+    std::mutex m_writeMutex;
+    std::mutex m_wakeMutex;
+    std::condition_variable_any m_wake;
+    std::atomic<bool> m_due{false};
+    std::atomic<quint64> m_writes{0};
+    std::atomic<int> m_complete{0};
+    std::jthread m_thread;
+};
