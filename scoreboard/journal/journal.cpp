@@ -21,6 +21,11 @@ QVariant Nullable(const std::optional<int>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
 }
 
+// Qt binds a null QString as NULL; an empty name is still a name.
+QString Text(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 std::optional<int> FromNullable(const QVariant& value) {
     return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
 }
@@ -218,8 +223,8 @@ bool Journal::AddBout(const Bout& bout) {
                                    Nullable(bout.guestScore),
                                    bout.homeRidingTenths,
                                    bout.guestRidingTenths,
-                                   bout.homeTeam,
-                                   bout.guestTeam,
+                                   Text(bout.homeTeam),
+                                   Text(bout.guestTeam),
                                    bout.startedAtMs,
                                    bout.endedAtMs};
         for (int i = 0; i < int(std::size(values)); ++i)

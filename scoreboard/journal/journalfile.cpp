@@ -89,8 +89,8 @@ bool JournalFile::Open(const QString& folder) {
                        kWithout);
         } else {
             Refuse(JournalFault::Unwritable,
-                   QStringLiteral("The match journal cannot be kept: the folder %1 is not "
-                                  "writable.")
+                   QStringLiteral("The match journal cannot be kept: the folder %1 cannot be "
+                                  "written, or the disk is full.")
                            .arg(QDir::toNativeSeparators(absolute)) +
                        kWithout);
         }
@@ -113,7 +113,8 @@ bool JournalFile::Open(const QString& folder) {
         }
         if (verdict != Verdict::Unusable && Prepare(verdict, &reason)) return true;
         Refuse(JournalFault::Unwritable,
-               QStringLiteral("The match journal %1 cannot be written (%2).")
+               QStringLiteral("The match journal %1 cannot be written (%2): the disk may be "
+                              "full or the folder read-only.")
                        .arg(QDir::toNativeSeparators(m_path), reason) +
                    kWithout);
         return false;
@@ -150,7 +151,7 @@ JournalFile::Verdict JournalFile::Inspect(QString* reason) {
     // file, instead of failing a commit in the middle of a match.
     if (read && Scalar(q, QStringLiteral("PRAGMA quick_check(1)"), &check)) {
         if (check.toString() == QStringLiteral("ok")) return Verdict::Ours;
-        *reason = check.toString();
+        *reason = QStringLiteral("a check of its pages failed");
         return Verdict::Damaged;
     }
     *reason = q.lastError().databaseText();
