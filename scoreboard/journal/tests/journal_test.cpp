@@ -2,8 +2,8 @@
 // redo, the pruning of old history, the bout log.
 #include "journal.h"
 #include "qstringprinter.h"
+#include "waitforcheckpoint.h"
 
-#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,15 +22,6 @@ QJsonObject State(int n) {
 
 int N(const std::optional<QJsonObject>& state) {
     return state ? state->value(QStringLiteral("n")).toInt(-1) : -1;
-}
-
-// Waits for the worker to finish a whole checkpoint begun after now.
-bool WaitForCheckpoint(const Journal& journal) {
-    const int seen = journal.CompleteCheckpoints();
-    QDeadlineTimer deadline(10s);
-    while (journal.CompleteCheckpoints() <= seen && !deadline.hasExpired())
-        std::this_thread::yield();
-    return journal.CompleteCheckpoints() > seen;
 }
 
 TEST(Journal, AFreshJournalHasNothingToRestore) {
