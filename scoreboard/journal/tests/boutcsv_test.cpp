@@ -1,7 +1,7 @@
 // The bout log as CSV, read back by Python's csv module: a reader of its own, so that a
 // misreading of RFC 4180 here is not simply mirrored by the test.
 #include "boutcsv.h"
-#include "qstringprinter.h"
+#include "qtprinters.h"
 
 #include <QDateTime>
 #include <QDir>

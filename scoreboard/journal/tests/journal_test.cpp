@@ -1,7 +1,7 @@
 // The journal on a real SQLite file in a temporary folder: what a restart gets back, undo and
 // redo, the pruning of old history, the bout log.
 #include "journal.h"
-#include "qstringprinter.h"
+#include "qtprinters.h"
 #include "waitforcheckpoint.h"
 
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // runs on a fresh file (the old one moved aside, byte for byte) or stays off and quiet.
 #include "journal.h"
 #include "journalfile.h"
-#include "qstringprinter.h"
+#include "qtprinters.h"
 
 #include <QDir>
 #include <QFile>
