@@ -39,8 +39,10 @@ class QSqlError;
 //     guest_score, home_riding_tenths, guest_riding_tenths, home_team, guest_team,
 //     started_at_ms, ended_at_ms (wall clock, ms since 1970 UTC)
 //
-// All methods run on the thread that made the journal. A failed write turns the journal off
-// with a notice; from then on it writes nothing and answers empty, and the caller runs on.
+// All methods run on the thread that made the journal. A file found damaged in play is moved
+// aside and a fresh one started from the last state (the undo history does not survive it). Any
+// other failed write turns the journal off; from then on it writes nothing and answers empty,
+// and the caller runs on. Either way Fault() and TakeNotice() say so.
 class Journal {
 public:
     // The reason that marks a commit as the start of a new match.
@@ -79,13 +81,23 @@ public:
 private:
     struct Queries;
 
+    QSqlError Start();
+    bool Ready();
+    QSqlError Write(const QString& json, const QString& reason, bool undoable, qint64 at);
+    QSqlError Insert(const Bout& bout);
+    std::optional<QJsonObject> Step(bool undo);
+    bool Recover(const QString& reason);
     bool Succeeded(const QSqlError& error);
     void Close();
 
     std::unique_ptr<JournalFile> m_file;
     std::unique_ptr<Queries> m_queries;
     std::unique_ptr<JournalCheckpointer> m_checkpointer;
+    std::chrono::milliseconds m_checkpointDelay;
     JournalFault m_fault = JournalFault::None;
     QString m_notice;
+    // The JSON of the last commit: what a restart restores, and what a fresh file starts
+    // from when this one is found damaged.
+    QString m_last;
     int m_redoable = 0;
 };

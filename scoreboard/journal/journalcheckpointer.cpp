@@ -1,6 +1,7 @@
 #include "journalcheckpointer.h"
 
 #include "journalfile.h"
+#include "sqlitecode.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -78,6 +79,20 @@ void JournalCheckpointer::Changed() {
     m_wake.notify_one();
 }
 
+void JournalCheckpointer::Check(QSqlQuery& q) {
+    if (q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next()) {
+        const bool ok = q.value(0).toString() == QStringLiteral("ok");
+        q.finish();
+        if (ok) return;
+        m_damageReason = QStringLiteral("a check of its pages failed");
+    } else if (SqliteCode::IsDamage(q.lastError())) {
+        m_damageReason = q.lastError().databaseText();
+    } else {
+        return;
+    }
+    m_damaged.store(true, std::memory_order_release);
+}
+
 void JournalCheckpointer::Run(std::stop_token stop) {
     const QString name = QStringLiteral("tallymat-checkpoint-%1").arg(quintptr(this));
     const QString pinName = name + QStringLiteral("-pin");
@@ -86,6 +101,7 @@ void JournalCheckpointer::Run(std::stop_token stop) {
         QSqlDatabase pinDb = Connect(pinName, m_path);
         QSqlQuery q(db);
         QSqlQuery pin(pinDb);
+        Check(q);
         for (;;) {
             {
                 std::unique_lock lock(m_wakeMutex);

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+class QSqlQuery;
+
 // Makes the journal durable off the writing thread. Commits append to SQLite's write-ahead log
 // without fsync; this worker, with connections of its own, checkpoints the log into the
 // database (the fsyncs) a short delay after a change, and then starts the log afresh itself.
@@ -18,6 +20,9 @@
 // log), then, under the write mutex, lets go of it and writes once itself: that write reuses
 // the log and pays for the sync here. Writers wait on the mutex only if they commit in those
 // few milliseconds. It also drops, a batch at a time, history older than the previous match.
+//
+// First of all it checks every page of the file (which opening does not), and says when it
+// found damage, so that the journal moves the file aside before it loses anything.
 class JournalCheckpointer {
 public:
     JournalCheckpointer(const QString& path, std::chrono::milliseconds delay);
@@ -33,9 +38,13 @@ public:
     void Changed();
     // Checkpoints that moved the whole log into the database.
     int CompleteCheckpoints() const { return m_complete.load(); }
+    // True once the worker found the file damaged; then the reason.
+    bool Damaged() const { return m_damaged.load(std::memory_order_acquire); }
+    QString DamageReason() const { return Damaged() ? m_damageReason : QString(); }
 
 private:
     void Run(std::stop_token stop);
+    void Check(QSqlQuery& q);
 
     QString m_path;
     std::chrono::milliseconds m_delay;
@@ -45,5 +54,7 @@ private:
     std::atomic<bool> m_due{false};
     std::atomic<quint64> m_writes{0};
     std::atomic<int> m_complete{0};
+    QString m_damageReason;
+    std::atomic<bool> m_damaged{false};
     std::jthread m_thread;
 };

@@ -60,12 +60,15 @@ JournalFile::~JournalFile() {
 }
 
 void JournalFile::Close() {
-    if (!m_connection.isEmpty()) {
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
-        m_connection.clear();
-    }
+    Disconnect();
     m_lock.reset();
+}
+
+void JournalFile::Disconnect() {
+    if (m_connection.isEmpty()) return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
 }
 
 bool JournalFile::Open(const QString& folder) {
@@ -97,28 +100,47 @@ bool JournalFile::Open(const QString& folder) {
         return false;
     }
 
-    for (bool movedAside = false;;) {
-        QString reason;
-        Verdict verdict = Connect() ? Inspect(&reason) : Verdict::Unusable;
-        if (verdict == Verdict::Unusable && reason.isEmpty())
-            reason = QSqlDatabase::database(m_connection, false).lastError().text();
-        if ((verdict == Verdict::Damaged || verdict == Verdict::Foreign) && !movedAside) {
-            if (MoveAside(verdict, reason)) {
-                movedAside = true;
-                continue;
-            }
-            verdict = Verdict::Unusable;
-            reason = QStringLiteral("the file %1 cannot be moved aside")
-                         .arg(QDir::toNativeSeparators(m_path));
+    QString reason;
+    Verdict verdict = Connect() ? Inspect(&reason) : Verdict::Unusable;
+    if (verdict == Verdict::Damaged || verdict == Verdict::Foreign) {
+        const QString aside = MoveAside(verdict);
+        if (aside.isEmpty()) {
+            RefuseWriting(QStringLiteral("it cannot be moved aside"));
+            return false;
         }
-        if (verdict != Verdict::Unusable && Prepare(verdict, &reason)) return true;
-        Refuse(JournalFault::Unwritable,
-               QStringLiteral("The match journal %1 cannot be written (%2): the disk may be "
-                              "full or the folder read-only.")
-                       .arg(QDir::toNativeSeparators(m_path), reason) +
-                   kWithout);
-        return false;
+        m_fault = JournalFault::MovedAside;
+        m_notice = verdict == Verdict::Damaged
+                       ? QStringLiteral("The match journal was damaged (%1). It was moved aside "
+                                        "as %2 and a new journal started; the last match could "
+                                        "not be restored.")
+                             .arg(reason, aside)
+                       : QStringLiteral("The file %1 was not a match journal of this Tallymat "
+                                        "(%2). It was moved aside as %3 and a new journal "
+                                        "started.")
+                             .arg(QDir::toNativeSeparators(m_path), reason, aside);
+        verdict = Connect() ? Verdict::Fresh : Verdict::Unusable;
     }
+    if (verdict == Verdict::Unusable && reason.isEmpty())
+        reason = QSqlDatabase::database(m_connection, false).lastError().text();
+    if (verdict != Verdict::Unusable && Prepare(verdict, &reason)) return true;
+    RefuseWriting(reason);
+    return false;
+}
+
+QString JournalFile::Replace(const QString& reason) {
+    QString aside = MoveAside(Verdict::Damaged);
+    QString failure = QStringLiteral("it was damaged (%1) and cannot be moved aside").arg(reason);
+    if (!aside.isEmpty() && Connect() && Prepare(Verdict::Fresh, &failure)) return aside;
+    RefuseWriting(failure);
+    return {};
+}
+
+void JournalFile::RefuseWriting(const QString& reason) {
+    Refuse(JournalFault::Unwritable,
+           QStringLiteral("The match journal %1 cannot be written (%2): the disk may be full or "
+                          "the folder read-only.")
+                   .arg(QDir::toNativeSeparators(m_path), reason) +
+               kWithout);
 }
 
 bool JournalFile::Connect() {
@@ -147,13 +169,11 @@ JournalFile::Verdict JournalFile::Inspect(QString* reason) {
         *reason = QStringLiteral("it was written by another version of Tallymat");
         return Verdict::Foreign;
     }
-    // quick_check reads every page once: a damaged page found now is moved aside with the
-    // file, instead of failing a commit in the middle of a match.
-    if (read && Scalar(q, QStringLiteral("PRAGMA quick_check(1)"), &check)) {
-        if (check.toString() == QStringLiteral("ok")) return Verdict::Ours;
-        *reason = QStringLiteral("a check of its pages failed");
-        return Verdict::Damaged;
-    }
+    // What a restart reads: a damaged page on its way is found now, not in the first commit.
+    QVariant last;
+    if (read &&
+        Scalar(q, QStringLiteral("SELECT state FROM change ORDER BY id DESC LIMIT 1"), &last))
+        return Verdict::Ours;
     *reason = q.lastError().databaseText();
     return SqliteCode::IsDamage(q.lastError()) ? Verdict::Damaged : Verdict::Unusable;
 }
@@ -192,11 +212,8 @@ bool JournalFile::Prepare(Verdict verdict, QString* reason) {
     return true;
 }
 
-bool JournalFile::MoveAside(Verdict verdict, const QString& reason) {
-    QSqlDatabase::database(m_connection, false).close();
-    QSqlDatabase::removeDatabase(m_connection);
-    m_connection.clear();
-
+QString JournalFile::MoveAside(Verdict verdict) {
+    Disconnect();
     const QFileInfo file(m_path);
     const QString kind =
         verdict == Verdict::Damaged ? QStringLiteral("damaged") : QStringLiteral("foreign");
@@ -207,25 +224,14 @@ bool JournalFile::MoveAside(Verdict verdict, const QString& reason) {
             QStringLiteral("tallymat-%1-%2%3.sqlite")
                 .arg(kind, stamp, n == 1 ? QString() : QStringLiteral("-%1").arg(n)));
     }
-    if (!QFile::rename(m_path, aside)) return false;
+    if (!QFile::rename(m_path, aside)) return {};
     // The log belongs to the old file: left here, SQLite would replay it into the new one.
     const QString log = m_path + QStringLiteral("-wal");
     if (QFile::exists(log) && !QFile::rename(log, aside + QStringLiteral("-wal")) &&
         !QFile::remove(log))
-        return false;
+        return {};
     QFile::remove(m_path + QStringLiteral("-shm"));
-
-    m_fault = JournalFault::MovedAside;
-    const QString name = QDir::toNativeSeparators(aside);
-    m_notice = verdict == Verdict::Damaged
-                   ? QStringLiteral("The match journal was damaged (%1). It was moved aside as "
-                                    "%2 and a new journal started; the last match could not be "
-                                    "restored.")
-                         .arg(reason, name)
-                   : QStringLiteral("The file %1 was not a match journal of this Tallymat (%2). "
-                                    "It was moved aside as %3 and a new journal started.")
-                         .arg(QDir::toNativeSeparators(m_path), reason, name);
-    return true;
+    return QDir::toNativeSeparators(aside);
 }
 
 void JournalFile::Refuse(JournalFault fault, const QString& notice) {

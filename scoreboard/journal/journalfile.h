@@ -11,7 +11,9 @@ class QLockFile;
 // The journal's SQLite file in its folder, under a lock file, with a connection for the
 // thread that opened it. Opening never throws: a file that is damaged or not a journal of
 // ours is moved aside under a time-stamped name and a fresh one started; anything else leaves
-// the file closed with a fault and a notice for the operator.
+// the file closed with a fault and a notice for the operator. Opening reads only what a
+// restart needs (the header, the schema, the last change); the checkpoint worker checks
+// every page afterwards, off the opening thread.
 class JournalFile {
 public:
     static constexpr int kSchemaVersion = 1;
@@ -31,6 +33,10 @@ public:
     // The Qt SQL connection; only the opening thread may use it.
     const QString& Connection() const { return m_connection; }
 
+    // Moves a file found damaged while in use aside and starts a fresh one in its place,
+    // under the same lock. Gives the name it was moved to; empty when that failed, and then
+    // the file is closed with a fault and a notice. Every query on the connection must be gone.
+    QString Replace(const QString& reason);
     // Closes the connection and releases the lock. Every query on the connection must be gone.
     void Close();
 
@@ -41,10 +47,12 @@ private:
 
     bool Open(const QString& folder);
     bool Connect();
+    void Disconnect();
     Verdict Inspect(QString* reason);
     bool Prepare(Verdict verdict, QString* reason);
-    bool MoveAside(Verdict verdict, const QString& reason);
+    QString MoveAside(Verdict verdict);
     void Refuse(JournalFault fault, const QString& notice);
+    void RefuseWriting(const QString& reason);
 
     QString m_path;
     QString m_connection;

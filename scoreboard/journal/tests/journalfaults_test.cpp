@@ -3,6 +3,7 @@
 #include "journal.h"
 #include "journalfile.h"
 #include "qtprinters.h"
+#include "waitforcheckpoint.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,15 +148,16 @@ const FaultCase kFaultCases[] = {
          return dir;
      },
      JournalFault::MovedAside, true, "another version of Tallymat"},
-    {"ADamagedPage",
+    {"ADamagedSchema",
      [](const QString& dir, auto*) {
          MakeJournal(dir);
          QByteArray bytes = ReadFile(JournalPath(dir));
-         bytes.replace(2 * 4096, 4096, QByteArray(4096, char(0xa5)));
+         // The first page past its 100-byte file header: the list of tables.
+         bytes.replace(100, 3996, QByteArray(3996, char(0xa5)));
          WriteFile(JournalPath(dir), bytes);
          return dir;
      },
-     JournalFault::MovedAside, true, "a check of its pages failed"},
+     JournalFault::MovedAside, true, "damaged"},
     {"ATruncatedFile",
      [](const QString& dir, auto*) {
          MakeJournal(dir);
@@ -236,6 +238,52 @@ TEST(Journal, ADiskThatFillsUpDuringPlayStopsTheJournalAndKeepsWhatWasCommitted)
     Journal reopened(dir.path());
     EXPECT_EQ(reopened.Fault(), JournalFault::None);
     EXPECT_EQ(reopened.LastState(), State(1));
+}
+
+// A damaged page that a restart does not read is found by the worker's check of every page;
+// the next write moves the file aside and carries the match and the bout log over.
+TEST(Journal, DamageFoundInPlayStartsAFreshFileFromTheMatchAsItStands) {
+    QTemporaryDir dir;
+    Bout bout;
+    bout.match = 7;
+    bout.homeTeam = QStringLiteral("Home");
+    {
+        Journal journal(dir.path());
+        for (int n = 0; n < 300; ++n)
+            ASSERT_TRUE(journal.Commit(State(n), "HomePoint", true, n));
+        ASSERT_TRUE(journal.AddBout(bout));
+    }
+    QByteArray bytes = ReadFile(JournalPath(dir.path()));
+    ASSERT_GT(bytes.size(), 4 * 4096);
+    bytes.replace(2 * 4096, 4096, QByteArray(4096, char(0xa5)));
+    WriteFile(JournalPath(dir.path()), bytes);
+
+    {
+        Journal journal(dir.path(), std::chrono::milliseconds(0));
+        EXPECT_EQ(journal.Fault(), JournalFault::None);
+        EXPECT_EQ(journal.LastState(), State(299));
+        ASSERT_TRUE(journal.Commit(State(1000), "HomePoint", true, 1000));
+        // The check of every page comes before the worker's first checkpoint.
+        ASSERT_TRUE(WaitForCheckpoint(journal));
+        EXPECT_TRUE(journal.Commit(State(1001), "HomePoint", true, 1001));
+        EXPECT_EQ(journal.Fault(), JournalFault::MovedAside);
+        const QString notice = journal.TakeNotice();
+        const QStringList aside =
+            QDir(dir.path()).entryList({QStringLiteral("tallymat-damaged-*.sqlite")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(notice.contains(aside[0])) << notice.toStdString();
+        EXPECT_EQ(journal.LastState(), State(1001));
+    }
+    Journal reopened(dir.path());
+    EXPECT_EQ(reopened.Fault(), JournalFault::None);
+    EXPECT_EQ(reopened.LastState(), State(1001));
+    EXPECT_EQ(reopened.Bouts(), QList<Bout>{bout});
+    // Undo reaches back to the state the fresh file started from (299, if the check was done
+    // before the commit of 1000), and no further.
+    EXPECT_EQ(reopened.Undo(), State(1000));
+    const std::optional<QJsonObject> further = reopened.Undo();
+    EXPECT_TRUE(!further || further == State(299));
+    EXPECT_FALSE(reopened.Undo());
 }
 
 TEST(Journal, TheLockGoesWithTheFirstInstance) {

@@ -1,0 +1,123 @@
+// Costs of the match journal on this machine's disk (a temporary folder; TMPDIR picks the disk):
+//   BM_Commit/gap    one match state committed on the calling thread while the checkpoint
+//                    worker runs; gap is the pause between commits in ms (0: back to back,
+//                    20: a busy operator). Counters: median_us and p99_us of single commits.
+//   BM_Restart/n     what the program does at start with a journal of a match of n changes:
+//                    open it and read the last state. Counter: db_kb, the file's size.
+// Before the benchmarks it prints the first open in the process, which also loads Qt's SQLite
+// driver. Run: build/release/bin/journal_bench
+#include "journal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A state of the size the scoreboard commits.
+QJsonObject MatchState(int n) {
+    return {
+        {"version", 1},
+        {"homeMatch", n % 100},
+        {"guestMatch", 1},
+        {"homeScore", 12},
+        {"guestScore", QJsonValue::Null},
+        {"match", 4},
+        {"period", 2},
+        {"weight", 152},
+        {"clock", QJsonObject{{"presetTenths", 1200},
+                              {"accumulatedTenths", 350 + n},
+                              {"running", true},
+                              {"startedAtMs", 43200000},
+                              {"countsUp", false},
+                              {"resetSeconds", 120}}},
+        {"advantage", "home"},
+        {"homeRiding", QJsonObject{{"tenths", 125}, {"running", true}, {"startedAtMs", 43200000}}},
+        {"guestRiding", QJsonObject{{"tenths", 40}, {"running", false}, {"startedAtMs", 0}}}};
+}
+
+// Fills in median and 99th percentile of the samples, in microseconds.
+void Percentiles(benchmark::State& state, std::vector<double>& samples) {
+    if (samples.empty()) return;
+    std::sort(samples.begin(), samples.end());
+    state.counters["median_us"] = samples[samples.size() / 2];
+    state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    state.counters["max_us"] = samples.back();
+}
+
+void BM_Commit(benchmark::State& state) {
+    QTemporaryDir dir;
+    Journal journal(dir.path());
+    const auto gap = std::chrono::milliseconds(state.range(0));
+    std::vector<double> samples;
+    int n = 0;
+    for (auto _ : state) {
+        const QJsonObject match = MatchState(++n);
+        QElapsedTimer timer;
+        timer.start();
+        journal.Commit(match, n % 5 == 0 ? "Tick" : "HomePoint", n % 5 != 0, n);
+        samples.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        if (gap.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(gap);
+            state.ResumeTiming();
+        }
+    }
+    Percentiles(state, samples);
+    state.counters["checkpoints"] = journal.CompleteCheckpoints();
+}
+
+void BM_Restart(benchmark::State& state) {
+    QTemporaryDir dir;
+    {
+        Journal journal(dir.path());
+        journal.Commit(MatchState(0), Journal::kNewMatchReason, true, 0);
+        for (int n = 1; n < state.range(0); ++n)
+            journal.Commit(MatchState(n), n % 3 == 0 ? "Tick" : "HomePoint", n % 3 != 0, n);
+    }
+    std::vector<double> samples;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto journal = std::make_unique<Journal>(dir.path());
+        benchmark::DoNotOptimize(journal->LastState());
+        samples.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        state.PauseTiming();
+        journal.reset();
+        state.ResumeTiming();
+    }
+    Percentiles(state, samples);
+    state.counters["db_kb"] = double(QFileInfo(dir.filePath("tallymat.sqlite")).size()) / 1024.0;
+}
+
+} // namespace
+
+BENCHMARK(BM_Commit)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BM_Commit)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(250);
+BENCHMARK(BM_Restart)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    {
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        Journal journal(dir.path());
+        std::printf("First open in the process (loads the SQLite driver): %.1f ms\n",
+                    double(timer.nsecsElapsed()) / 1e6);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
