@@ -1,7 +1,8 @@
 // Costs of the match journal on this machine's disk (a temporary folder; TMPDIR picks the disk):
 //   BM_Commit/gap    one match state committed on the calling thread while the checkpoint
 //                    worker runs; gap is the pause between commits in ms (0: back to back,
-//                    20: a busy operator). Counters: median_us and p99_us of single commits.
+//                    20: a busy operator). Counters: median_us and p99_us of single commits,
+//                    and cpu_*: the committing thread's own CPU time, apart from preemption.
 //   BM_Restart/n     what the program does at start with a journal of a match of n changes:
 //                    open it and read the last state. Counter: db_kb, the file's size.
 // Before the benchmarks it prints the first open in the process, which also loads Qt's SQLite
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -47,25 +49,35 @@ QJsonObject MatchState(int n) {
 }
 
 // Fills in median and 99th percentile of the samples, in microseconds.
-void Percentiles(benchmark::State& state, std::vector<double>& samples) {
+void Percentiles(benchmark::State& state, std::vector<double>& samples, const char* prefix = "") {
     if (samples.empty()) return;
     std::sort(samples.begin(), samples.end());
-    state.counters["median_us"] = samples[samples.size() / 2];
-    state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-    state.counters["max_us"] = samples.back();
+    const std::string p = prefix;
+    state.counters[p + "median_us"] = samples[samples.size() / 2];
+    state.counters[p + "p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    state.counters[p + "max_us"] = samples.back();
+}
+
+// CPU time of the calling thread: what a commit costs apart from waiting and preemption.
+double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 void BM_Commit(benchmark::State& state) {
     QTemporaryDir dir;
     Journal journal(dir.path());
     const auto gap = std::chrono::milliseconds(state.range(0));
-    std::vector<double> samples;
+    std::vector<double> samples, cpu;
     int n = 0;
     for (auto _ : state) {
         const QJsonObject match = MatchState(++n);
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ThreadCpuUs();
         journal.Commit(match, n % 5 == 0 ? "Tick" : "HomePoint", n % 5 != 0, n);
+        cpu.push_back(ThreadCpuUs() - cpuStart);
         samples.push_back(double(timer.nsecsElapsed()) / 1000.0);
         if (gap.count() > 0) {
             state.PauseTiming();
@@ -74,6 +86,7 @@ void BM_Commit(benchmark::State& state) {
         }
     }
     Percentiles(state, samples);
+    Percentiles(state, cpu, "cpu_");
     state.counters["checkpoints"] = journal.CompleteCheckpoints();
 }
 

@@ -32,8 +32,9 @@ class QSqlError;
 //     undone                   0 in effect; 1 undone, can be redone; 2 undone for good
 //                              (a later change dropped its redo)
 //     state                    the match state JSON after the change
-//     Partial indexes on id for the rows in effect that undo can take, the redoable rows
-//     and the new-match rows. Rows older than the previous match's start are pruned.
+//     Partial indexes on id for the redoable rows and the new-match rows (an ordinary commit
+//     touches neither, so it writes one page). Undo scans back from the end. Rows older
+//     than the previous match's start are pruned.
 //   bout    one row per finished match, NULL for a dark display
 //     id, match_number, weight, period, home_points, guest_points, home_score,
 //     guest_score, home_riding_tenths, guest_riding_tenths, home_team, guest_team,

@@ -25,7 +25,6 @@ const char* const kSchema[] = {
     " new_match INTEGER NOT NULL,"
     " undone INTEGER NOT NULL DEFAULT 0,"
     " state TEXT NOT NULL)",
-    "CREATE INDEX change_undoable ON change(id) WHERE undoable = 1 AND undone = 0",
     "CREATE INDEX change_redoable ON change(id) WHERE undone = 1",
     "CREATE INDEX change_new_match ON change(id) WHERE new_match = 1",
     "CREATE TABLE bout ("

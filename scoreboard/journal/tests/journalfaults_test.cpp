@@ -253,9 +253,21 @@ TEST(Journal, DamageFoundInPlayStartsAFreshFileFromTheMatchAsItStands) {
             ASSERT_TRUE(journal.Commit(State(n), "HomePoint", true, n));
         ASSERT_TRUE(journal.AddBout(bout));
     }
+    // The page of the oldest changes: a restart reads the newest ones only.
+    int page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "pages");
+        db.setDatabaseName(JournalPath(dir.path()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT pageno FROM dbstat WHERE name = 'change' AND pagetype = "
+                           "'leaf' ORDER BY path LIMIT 1") &&
+                    q.next());
+        page = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("pages");
     QByteArray bytes = ReadFile(JournalPath(dir.path()));
-    ASSERT_GT(bytes.size(), 4 * 4096);
-    bytes.replace(2 * 4096, 4096, QByteArray(4096, char(0xa5)));
+    bytes.replace((page - 1) * 4096, 4096, QByteArray(4096, char(0xa5)));
     WriteFile(JournalPath(dir.path()), bytes);
 
     {
