@@ -9,9 +9,10 @@
 
 namespace {
 
-// A log this long is checkpointed once more under the write mutex, so a burst of writes
-// cannot keep it from ever being reused.
-constexpr int kLongLogFrames = 1000;
+// A log longer than this (in 4 KiB pages) is started afresh after a whole checkpoint; a
+// shorter one grows on. Starting it is the one write SQLite syncs, and commits wait for it,
+// so it is rare: every 256 commits or so, and a restart after a crash reads at most 1 MiB.
+constexpr int kRestartFrames = 256;
 
 // History older than the previous match goes, this many changes per checkpoint.
 const QString kPrune =
@@ -41,9 +42,10 @@ void Hold(QSqlQuery& pin) {
     pin.finish();
 }
 
-// One small write that reuses the checkpointed log (syncing its header on this thread), and
-// drops a batch of old history on the way.
-void StartLog(QSqlQuery& q) {
+// One small write that also drops a batch of old history. While a snapshot holds the log,
+// it is appended like any commit; otherwise, after a whole checkpoint, it starts the log
+// afresh and SQLite syncs the log's header on this thread.
+void Write(QSqlQuery& q) {
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return;
     const bool pruned = q.exec(kPrune) && q.numRowsAffected() > 0;
     if (pruned ||
@@ -111,16 +113,24 @@ void JournalCheckpointer::Run(std::stop_token stop) {
                 if (stop.stop_requested()) break;
                 m_due = false;
             }
+            // The snapshot keeps every other writer from starting the log afresh (and so
+            // from syncing) from the moment the checkpoint completes.
             Hold(pin);
             const quint64 writesHeld = m_writes.load();
-            Checkpoint done = CheckpointLog(q);
+            const Checkpoint done = CheckpointLog(q);
             std::lock_guard lock(m_writeMutex);
-            pin.exec(QStringLiteral("COMMIT"));
             bool whole = done.whole && m_writes.load() == writesHeld;
-            if (!whole && done.logFrames > kLongLogFrames) whole = CheckpointLog(q).whole;
-            if (!whole) continue;
-            ++m_complete;
-            StartLog(q);
+            if (whole && done.logFrames <= kRestartFrames) {
+                // Appended under the snapshot: the log is not whole again when it lets go.
+                Write(q);
+                pin.exec(QStringLiteral("COMMIT"));
+            } else {
+                pin.exec(QStringLiteral("COMMIT"));
+                // A burst of commits outran the checkpoint: finish it with writers held off.
+                if (!whole && done.logFrames > kRestartFrames) whole = CheckpointLog(q).whole;
+                if (whole) Write(q);
+            }
+            if (whole) ++m_complete;
         }
     }
     QSqlDatabase::removeDatabase(name);

@@ -12,14 +12,16 @@ class QSqlQuery;
 
 // Makes the journal durable off the writing thread. Commits append to SQLite's write-ahead log
 // without fsync; this worker, with connections of its own, checkpoints the log into the
-// database (the fsyncs) a short delay after a change, and then starts the log afresh itself.
+// database (the fsyncs) a short delay after a change.
 //
-// Why it starts the log itself: SQLite syncs the log header whenever a writer reuses a fully
-// checkpointed log, and that writer would be the next commit on the GUI thread. So while it
-// checkpoints the worker holds a read snapshot (which keeps any other writer from reusing the
-// log), then, under the write mutex, lets go of it and writes once itself: that write reuses
-// the log and pays for the sync here. Writers wait on the mutex only if they commit in those
-// few milliseconds. It also drops, a batch at a time, history older than the previous match.
+// SQLite also syncs the log's header whenever a writer starts a fully checkpointed log afresh,
+// and that writer would be the next commit on the GUI thread. So the worker holds a read
+// snapshot while it checkpoints (no other writer can start the log afresh while it is held)
+// and, under the write mutex, appends one small write of its own before it lets go: the log
+// is then never whole when a commit comes. Only when the log has grown past a limit does the
+// worker start it afresh itself, paying for the sync here; commits wait on the mutex only if
+// they come in those few milliseconds, once in some hundreds of commits. Its small writes
+// also drop, a batch at a time, history older than the previous match.
 //
 // First of all it checks every page of the file (which opening does not), and says when it
 // found damage, so that the journal moves the file aside before it loses anything.
