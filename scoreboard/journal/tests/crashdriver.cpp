@@ -6,7 +6,8 @@
 //   journal_crash_driver FOLDER SEED [COUNT]
 //
 // With COUNT it stops after that many commits and tells on stderr what share of its time was
-// spent inside Commit(), which is where most kills land.
+// spent inside the journal's writes (Commit, Undo, Redo, AddBout): the share of kills that
+// land in the middle of one.
 #include "journal.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,7 @@ QJsonObject RandomState(std::mt19937_64& rng) {
             {"guestRiding", Keeper(rng)}};
 }
 
-void Print(const char* what, const QJsonObject& state) {
-    const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Compact);
+void Print(const char* what, const QByteArray& json) {
     std::printf("%s %s\n", what, json.constData());
     std::fflush(stdout);
 }
@@ -74,11 +74,14 @@ int main(int argc, char** argv) {
     const char* const reasons[] = {"HomePoint", "GuestPoint", "Tick", "NextPeriod", "Advantage"};
     QElapsedTimer total;
     total.start();
-    qint64 inCommitNs = 0;
+    qint64 inWritesNs = 0;
     for (long long commits = 0; count < 0 || commits < count;) {
         std::optional<QJsonObject> state;
         QString reason;
         bool undoable = false;
+        const QJsonObject fresh = RandomState(rng);
+        QElapsedTimer write;
+        write.start();
         switch (rng() % 20) {
         case 0:
             state = journal.Undo();
@@ -92,28 +95,29 @@ int main(int argc, char** argv) {
             journal.AddBout(Bout{{}, 125, 3, 7, 4, 3, 0, 745, 120, "Home", "Guest, \"B\"", 1, 2});
             [[fallthrough]];
         case 3:
-            state = RandomState(rng);
+            state = fresh;
             reason = Journal::kNewMatchReason;
             undoable = true;
             break;
         default:
-            state = RandomState(rng);
+            state = fresh;
             reason = QString::fromLatin1(reasons[rng() % std::size(reasons)]);
             undoable = reason != QStringLiteral("Tick");
         }
+        inWritesNs += write.nsecsElapsed();
         if (!state) continue;
-        Print("try", *state);
-        QElapsedTimer commit;
-        commit.start();
+        const QByteArray json = QJsonDocument(*state).toJson(QJsonDocument::Compact);
+        Print("try", json);
+        write.start();
         if (!journal.Commit(*state, reason, undoable, QDateTime::currentMSecsSinceEpoch())) {
             std::fprintf(stderr, "%s\n", qPrintable(journal.TakeNotice()));
             return 1;
         }
-        inCommitNs += commit.nsecsElapsed();
-        Print("done", *state);
+        inWritesNs += write.nsecsElapsed();
+        Print("done", json);
         ++commits;
     }
-    std::fprintf(stderr, "%lld commits, %.0f%% of the time inside Commit()\n", count,
-                 100.0 * double(inCommitNs) / double(total.nsecsElapsed()));
+    std::fprintf(stderr, "%lld commits, %.0f%% of the time inside the journal's writes\n", count,
+                 100.0 * double(inWritesNs) / double(total.nsecsElapsed()));
     return 0;
 }
