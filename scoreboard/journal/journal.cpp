@@ -118,7 +118,13 @@ bool Journal::Recover(const QString& reason) {
     m_checkpointer.reset();
     m_queries.reset();
     const QString aside = m_file->Replace(reason);
-    QSqlError error = aside.isEmpty() ? QSqlError(m_file->Notice()) : Start();
+    if (aside.isEmpty()) {
+        Close();
+        m_fault = m_file->Fault();
+        m_notice = m_file->Notice();
+        return false;
+    }
+    QSqlError error = Start();
     if (!error.isValid() && !last.isEmpty())
         error = Write(last, QStringLiteral("Restored"), false, QDateTime::currentMSecsSinceEpoch());
     for (const Bout& bout : bouts)
@@ -126,12 +132,10 @@ bool Journal::Recover(const QString& reason) {
     if (error.isValid()) {
         Close();
         m_fault = JournalFault::Unwritable;
-        m_notice = aside.isEmpty()
-                       ? m_file->Notice()
-                       : QStringLiteral("The match journal was damaged and a new one cannot be "
-                                        "written (%1). The scoreboard runs on without it: a crash "
-                                        "would lose the match, and undo is off.")
-                             .arg(error.databaseText());
+        m_notice = QStringLiteral("The match journal was damaged and a new one cannot be written "
+                                  "(%1). The scoreboard runs on without it: a crash would lose "
+                                  "the match, and undo is off.")
+                       .arg(error.databaseText());
         return false;
     }
     m_fault = JournalFault::MovedAside;
@@ -144,6 +148,8 @@ bool Journal::Recover(const QString& reason) {
 
 bool Journal::Succeeded(const QSqlError& error) {
     if (!error.isValid()) return true;
+    // Closed by a recovery that failed: its notice stands.
+    if (!m_queries) return false;
     const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (SqliteCode::IsDamage(error)) {
         Recover(reason);
@@ -189,8 +195,10 @@ bool Journal::Commit(const QJsonObject& state, const QString& reason, bool undoa
     const QString json = QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
     QSqlError error = Write(json, reason, undoable, wallClockMs);
     // Found damaged now: the fresh file starts from the last state, then takes this one.
-    if (SqliteCode::IsDamage(error) && Recover(error.databaseText()))
+    if (SqliteCode::IsDamage(error)) {
+        if (!Recover(error.databaseText())) return false;
         error = Write(json, reason, undoable, wallClockMs);
+    }
     return Succeeded(error);
 }
 
@@ -261,7 +269,10 @@ QSqlError Journal::Insert(const Bout& bout) {
 bool Journal::AddBout(const Bout& bout) {
     if (!Ready()) return false;
     QSqlError error = Insert(bout);
-    if (SqliteCode::IsDamage(error) && Recover(error.databaseText())) error = Insert(bout);
+    if (SqliteCode::IsDamage(error)) {
+        if (!Recover(error.databaseText())) return false;
+        error = Insert(bout);
+    }
     return Succeeded(error);
 }
 
