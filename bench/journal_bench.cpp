@@ -5,6 +5,7 @@
 //                    and cpu_*: the committing thread's own CPU time, apart from preemption.
 //   BM_Restart/n     what the program does at start with a journal of a match of n changes:
 //                    open it and read the last state. Counter: db_kb, the file's size.
+//   BM_UndoRedo/n    an undo or redo with the commit of what it gave back, in such a match.
 // Before the benchmarks it prints the first open in the process, which also loads Qt's SQLite
 // driver. Run: build/release/bin/journal_bench
 #include "journal.h"
@@ -113,8 +114,30 @@ void BM_Restart(benchmark::State& state) {
     state.counters["db_kb"] = double(QFileInfo(dir.filePath("tallymat.sqlite")).size()) / 1024.0;
 }
 
+// Ctrl+Z and Ctrl+Y deep into a match of n changes, each followed by the commit of the state
+// it gave back, as the scoreboard does: the cost of the key press, journal side.
+void BM_UndoRedo(benchmark::State& state) {
+    QTemporaryDir dir;
+    Journal journal(dir.path());
+    journal.Commit(MatchState(0), Journal::kNewMatchReason, true, 0);
+    for (int n = 1; n < state.range(0); ++n)
+        journal.Commit(MatchState(n), n % 3 == 0 ? "Tick" : "HomePoint", n % 3 != 0, n);
+    std::vector<double> samples;
+    bool undo = true;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QJsonObject> back = undo ? journal.Undo() : journal.Redo();
+        if (back) journal.Commit(*back, undo ? "Undo" : "Redo", false, 0);
+        samples.push_back(double(timer.nsecsElapsed()) / 1000.0);
+        undo = !undo;
+    }
+    Percentiles(state, samples);
+}
+
 } // namespace
 
+BENCHMARK(BM_UndoRedo)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_Commit)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(BM_Commit)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(250);
 BENCHMARK(BM_Restart)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);

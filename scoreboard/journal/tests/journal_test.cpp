@@ -4,6 +4,7 @@
 #include "qtprinters.h"
 #include "waitforcheckpoint.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,6 +53,9 @@ TEST(Journal, TheLastCommitIsWhatARestartGetsBack) {
         ASSERT_TRUE(journal.Commit(last, "Tick", false, 1'700'000'000'000));
         EXPECT_EQ(journal.LastState(), last);
     }
+    // Closed cleanly: everything is in the database file, and the lock is gone.
+    EXPECT_FALSE(QFile::exists(dir.filePath("tallymat.sqlite-wal")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("tallymat.sqlite.lock")));
     Journal reopened(dir.path());
     EXPECT_EQ(reopened.Fault(), JournalFault::None);
     EXPECT_EQ(reopened.LastState(), last);
