@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "boutreader.h"
 #include "journalcheckpointer.h"
 #include "journalfile.h"
 #include "sqlitecode.h"
@@ -27,10 +28,6 @@ QString Text(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-std::optional<int> FromNullable(const QVariant& value) {
-    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
-}
-
 } // namespace
 
 struct Journal::Queries {
@@ -56,10 +53,7 @@ struct Journal::Queries {
                    "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
                    "home_team, guest_team, started_at_ms, ended_at_ms) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
-               bouts.prepare(QStringLiteral(
-                   "SELECT match_number, weight, period, home_points, guest_points, "
-                   "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
-                   "home_team, guest_team, started_at_ms, ended_at_ms FROM bout ORDER BY id"));
+               bouts.prepare(BoutRows::Select());
     }
 
     QSqlQuery plain, insert, last, undo, redo, mark, dropRedo, addBout, bouts;
@@ -278,27 +272,6 @@ bool Journal::AddBout(const Bout& bout) {
 
 // Read as they are; a file that cannot give them back is left to the next write to handle.
 QList<Bout> Journal::Bouts() {
-    QList<Bout> bouts;
-    if (!m_queries) return bouts;
-    QSqlQuery& q = m_queries->bouts;
-    if (!q.exec()) return bouts;
-    while (q.next()) {
-        Bout b;
-        b.match = FromNullable(q.value(0));
-        b.weight = FromNullable(q.value(1));
-        b.period = FromNullable(q.value(2));
-        b.homePoints = FromNullable(q.value(3));
-        b.guestPoints = FromNullable(q.value(4));
-        b.homeScore = FromNullable(q.value(5));
-        b.guestScore = FromNullable(q.value(6));
-        b.homeRidingTenths = q.value(7).toLongLong();
-        b.guestRidingTenths = q.value(8).toLongLong();
-        b.homeTeam = q.value(9).toString();
-        b.guestTeam = q.value(10).toString();
-        b.startedAtMs = q.value(11).toLongLong();
-        b.endedAtMs = q.value(12).toLongLong();
-        bouts.append(b);
-    }
-    q.finish();
-    return bouts;
+    if (!m_queries || !m_queries->bouts.exec()) return {};
+    return BoutRows::ReadAll(m_queries->bouts);
 }

@@ -154,7 +154,7 @@ bool JournalFile::Connect() {
 
 JournalFile::Verdict JournalFile::Inspect(QString* reason) {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    QVariant applicationId, version, objects, check;
+    QVariant applicationId, version, objects;
     const bool read = Scalar(q, QStringLiteral("PRAGMA application_id"), &applicationId) &&
                       Scalar(q, QStringLiteral("PRAGMA user_version"), &version) &&
                       Scalar(q, QStringLiteral("SELECT count(*) FROM sqlite_master"), &objects);
@@ -174,7 +174,10 @@ JournalFile::Verdict JournalFile::Inspect(QString* reason) {
         Scalar(q, QStringLiteral("SELECT state FROM change ORDER BY id DESC LIMIT 1"), &last))
         return Verdict::Ours;
     *reason = q.lastError().databaseText();
-    return SqliteCode::IsDamage(q.lastError()) ? Verdict::Damaged : Verdict::Unusable;
+    // Our mark on a file whose tables cannot be read is damage too.
+    const bool damaged = SqliteCode::IsDamage(q.lastError()) ||
+                         (read && SqliteCode::Of(q.lastError()) == SqliteCode::kError);
+    return damaged ? Verdict::Damaged : Verdict::Unusable;
 }
 
 bool JournalFile::Prepare(Verdict verdict, QString* reason) {

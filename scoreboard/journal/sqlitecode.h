@@ -5,8 +5,8 @@
 // The primary SQLite result code behind a Qt SQL error (Qt reports it as text; the extended
 // codes carry the primary one in their low byte). The values are SQLite's own.
 namespace SqliteCode {
+inline constexpr int kError = 1;
 inline constexpr int kCorrupt = 11;
-inline constexpr int kFull = 13;
 inline constexpr int kNotADatabase = 26;
 
 inline int Of(const QSqlError& error) {

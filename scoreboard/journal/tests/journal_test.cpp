@@ -1,5 +1,6 @@
 // The journal on a real SQLite file in a temporary folder: what a restart gets back, undo and
 // redo, the pruning of old history, the bout log.
+#include "boutreader.h"
 #include "journal.h"
 #include "qtprinters.h"
 #include "waitforcheckpoint.h"
@@ -167,6 +168,23 @@ TEST(Journal, KeepsTheBoutLog) {
     }
     Journal reopened(dir.path());
     EXPECT_EQ(reopened.Bouts(), (QList<Bout>{first, dark}));
+    // An export from the command line reads them while this instance holds the lock.
+    QString error;
+    EXPECT_EQ(ReadBouts(dir.path(), &error), (QList<Bout>{first, dark}));
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(Journal, ReadingBoutsWithoutAJournal) {
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_EQ(ReadBouts(dir.path(), &error), QList<Bout>());
+    EXPECT_TRUE(error.isEmpty());
+    QFile file(dir.filePath("tallymat.sqlite"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("Not a journal at all.\n").repeated(200));
+    file.close();
+    EXPECT_FALSE(ReadBouts(dir.path(), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace

@@ -148,6 +148,15 @@ const FaultCase kFaultCases[] = {
          return dir;
      },
      JournalFault::MovedAside, true, "another version of Tallymat"},
+    {"OurMarkWithoutOurTables",
+     [](const QString& dir, auto*) {
+         MakeDatabase(JournalPath(dir),
+                      {"CREATE TABLE other (id INTEGER PRIMARY KEY)",
+                       QStringLiteral("PRAGMA application_id=%1").arg(JournalFile::kApplicationId),
+                       "PRAGMA user_version=1"});
+         return dir;
+     },
+     JournalFault::MovedAside, true, "no such table"},
     {"ADamagedSchema",
      [](const QString& dir, auto*) {
          MakeJournal(dir);
