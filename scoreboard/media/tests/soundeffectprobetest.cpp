@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -26,7 +27,7 @@ constexpr int kDeadlineMs = 20000;
 struct Shape {
     QString name;
     QString path;
-    QByteArray expected;
+    std::string expected;
 };
 
 QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -97,7 +98,7 @@ TEST(SoundEffectPlayerChild, OnlyFilesOurCheckAcceptsReachThePlayer) {
         }
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << name;
         EXPECT_EQ(child.exitCode(), 0) << name;
-        EXPECT_EQ(child.readAllStandardOutput().trimmed(), shapes[i].expected)
+        EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), shapes[i].expected)
             << name << "\n"
             << child.readAllStandardError().toStdString();
     }
