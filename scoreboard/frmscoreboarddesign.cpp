@@ -1,6 +1,7 @@
 // The scoreboard's controls, their design positions (twips) and their colours.
 #include "frmscoreboard.h"
 
+#include "displayfocus.h"
 #include "ledcolor.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
@@ -198,6 +199,13 @@ void frmScoreboard::SetLedTypes() {
 QList<PictureBox*> frmScoreboard::Frames() const {
     return {picHomeMatch, picGuestMatch, picClock,     picMatch,
             picPeriod,    picWeight,     picHomeScore, picGuestScore};
+}
+
+bool frmScoreboard::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab: one stop per display, as the board reads, row by row.
+    return MoveDisplayFocus({picHomeMatch, picClock, picGuestMatch, picMatch, picPeriod, picWeight,
+                             picHomeScore, tledAd, picGuestScore},
+                            next);
 }
 
 void frmScoreboard::MarkFocus(QWidget* focused) {

@@ -2,6 +2,7 @@
 
 #include "frmscoreboard.h"
 #include "settings/modsettings.h"
+#include "settings/settingsstore.h"
 #include "tallymatlogo.h"
 #include "twips.h"
 
@@ -106,6 +107,11 @@ void frmSplash::Load() {
                             .arg(TALLYMAT_VERSION_MINOR)
                             .arg(TALLYMAT_VERSION_PATCH));
     LoadSettings(m_settings, m_store, m_platform.ProgramFolder);
+    // Said once, from the event loop, so the start window is on the screen behind it.
+    const QString problem = m_store.Problem();
+    if (!problem.isEmpty() && m_platform.ShowMessage)
+        QMetaObject::invokeMethod(
+            this, [this, problem] { m_platform.ShowMessage(this, problem); }, Qt::QueuedConnection);
 }
 
 QString frmSplash::SystemName() {

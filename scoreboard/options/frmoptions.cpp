@@ -13,6 +13,7 @@
 #include "periodduration.h"
 #include "risingscrollbar.h"
 #include "teamnameedit.h"
+#include "wavinfo.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -90,6 +91,8 @@ void frmOptions::ChangeBuzzerSound() {
 void frmOptions::ShowBuzzerFile() {
     m_lblBuzzerSound->setText(BuzzerFileText(m_newBuzzerFile));
     m_lblBuzzerSound->setToolTip(m_newBuzzerFile);
+    // The same check the player makes before it takes a file; no file at all is a choice.
+    m_lblBuzzerUnusable->setHidden(m_newBuzzerFile.isEmpty() || ReadWavInfo(m_newBuzzerFile));
 }
 
 void frmOptions::ChangeColor(std::size_t colour) {

@@ -66,6 +66,8 @@ private:
     QTabWidget* m_sstOptions = nullptr;
     std::array<KeyLabel*, 8> m_keyLabels{};
     QLabel* m_lblBuzzerSound = nullptr;
+    // Shown while the pending buzzer file is one the player would not take.
+    QLabel* m_lblBuzzerUnusable = nullptr;
     std::array<ColorSwatch*, 7> m_swatches{};
     TeamNameEdit* m_txtHome = nullptr;
     TeamNameEdit* m_txtGuest = nullptr;

@@ -110,6 +110,18 @@ QWidget* frmOptions::BuildKeysTab() {
     grid->addWidget(ValueFrame(QStringLiteral("Buzzer Sound"), QStringLiteral("fraBuzzerSound"),
                                m_lblBuzzerSound, buzzerChange, page),
                     rows, 0, 1, Columns);
+    m_lblBuzzerUnusable =
+        new QLabel(QStringLiteral("Not a playable WAV file: the buzzer stays silent."), page);
+    m_lblBuzzerUnusable->setObjectName(QStringLiteral("lblBuzzerUnusable"));
+    QPalette red = m_lblBuzzerUnusable->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_lblBuzzerUnusable->setPalette(red);
+    // Keeps its place while hidden: the dialog has a fixed size.
+    QSizePolicy keepSpace = m_lblBuzzerUnusable->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    m_lblBuzzerUnusable->setSizePolicy(keepSpace);
+    m_lblBuzzerUnusable->hide();
+    grid->addWidget(m_lblBuzzerUnusable, rows + 1, 0);
 
     auto* reset = NewButton(QStringLiteral("Reset Keys"), QStringLiteral("cmdResetKeys"), page);
     connect(reset, &QPushButton::clicked, this, &frmOptions::ResetKeys);

@@ -4,17 +4,30 @@
 #include <array>
 
 namespace {
+constexpr int Backspace = 8;
 constexpr int Enter = 13;
-constexpr std::array<int, 10> ReservedKeys{'o', 'O', 'h', 'H', '=', '.', '-', '+', ' ', Enter};
+constexpr std::array<int, 6> TypedEntrySigns{'+', '-', '.', ' ', Enter, Backspace};
+// Options and help, and "=", the "+" key without Shift on most keyboards.
+constexpr std::array<int, 5> OtherReservedKeys{'o', 'O', 'h', 'H', '='};
 } // namespace
 
+bool IsTypedEntryKey(int code) {
+    return (code >= '0' && code <= '9') ||
+           std::ranges::find(TypedEntrySigns, code) != TypedEntrySigns.end();
+}
+
 bool IsReservedKey(int code) {
-    return std::ranges::find(ReservedKeys, code) != ReservedKeys.end();
+    return IsTypedEntryKey(code) ||
+           std::ranges::find(OtherReservedKeys, code) != OtherReservedKeys.end();
+}
+
+bool IsBindableKey(int code) {
+    return code >= 1 && code <= 255 && !IsReservedKey(code);
 }
 
 KeyVerdict JudgeCapturedKey(int code, int oldKey, std::span<const int> heldKeys) {
     if (code == oldKey) return KeyVerdict::Accept;
-    if (IsReservedKey(code) || std::ranges::find(heldKeys, code) != heldKeys.end())
+    if (!IsBindableKey(code) || std::ranges::find(heldKeys, code) != heldKeys.end())
         return KeyVerdict::Refuse;
     return KeyVerdict::Accept;
 }

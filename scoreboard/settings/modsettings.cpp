@@ -1,5 +1,6 @@
 #include "modsettings.h"
 
+#include "keyrules.h"
 #include "modwrestling.h"
 #include "settingsapplication.h"
 #include "settingsstore.h"
@@ -36,6 +37,12 @@ T ReadInteger(SettingsStore& store, const QString& section, const QString& key, 
     const QString text = store.Read(kSettingsApplication, section, key, QString::number(fallback));
     const auto value = ParseStoredInteger(text, limits.min, limits.max);
     return value ? static_cast<T>(*value) : fallback;
+}
+
+// A key that typed entry or a fixed command uses would be taken twice over on the scoreboard.
+std::int16_t ReadKey(SettingsStore& store, const QString& key, std::int16_t fallback) {
+    const auto code = ReadInteger(store, kKeySettings, key, fallback, kKeyCode);
+    return IsBindableKey(code) ? code : fallback;
 }
 
 QString ReadText(SettingsStore& store, const QString& section, const QString& key,
@@ -77,19 +84,14 @@ void LoadSettings(modWrestling& state, SettingsStore& store, const QString& prog
     state.VisitorColor =
         ReadInteger(store, kColorSettings, "VisitorColor", defaults.VisitorColor, kColor);
 
-    state.StartStopClockKey =
-        ReadInteger(store, kKeySettings, "StartStopClockKey", defaults.StartStopClockKey, kKeyCode);
-    state.ResetClockKey =
-        ReadInteger(store, kKeySettings, "ResetClockKey", defaults.ResetClockKey, kKeyCode);
-    state.ResetMatchKey =
-        ReadInteger(store, kKeySettings, "ResetMatchKey", defaults.ResetMatchKey, kKeyCode);
-    state.ResetPeriodKey =
-        ReadInteger(store, kKeySettings, "ResetPeriodKey", defaults.ResetPeriodKey, kKeyCode);
-    state.ClearKey = ReadInteger(store, kKeySettings, "ClearKey", defaults.ClearKey, kKeyCode);
-    state.Home1Key = ReadInteger(store, kKeySettings, "Home1Key", defaults.Home1Key, kKeyCode);
-    state.Visitor1Key =
-        ReadInteger(store, kKeySettings, "Visitor1Key", defaults.Visitor1Key, kKeyCode);
-    state.BuzzerKey = ReadInteger(store, kKeySettings, "BuzzerKey", defaults.BuzzerKey, kKeyCode);
+    state.StartStopClockKey = ReadKey(store, "StartStopClockKey", defaults.StartStopClockKey);
+    state.ResetClockKey = ReadKey(store, "ResetClockKey", defaults.ResetClockKey);
+    state.ResetMatchKey = ReadKey(store, "ResetMatchKey", defaults.ResetMatchKey);
+    state.ResetPeriodKey = ReadKey(store, "ResetPeriodKey", defaults.ResetPeriodKey);
+    state.ClearKey = ReadKey(store, "ClearKey", defaults.ClearKey);
+    state.Home1Key = ReadKey(store, "Home1Key", defaults.Home1Key);
+    state.Visitor1Key = ReadKey(store, "Visitor1Key", defaults.Visitor1Key);
+    state.BuzzerKey = ReadKey(store, "BuzzerKey", defaults.BuzzerKey);
 
     state.BuzzerFile =
         ReadText(store, kKeySettings, "BuzzerFile", DefaultBuzzerFile(programFolder));

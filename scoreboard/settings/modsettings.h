@@ -6,7 +6,8 @@ struct modWrestling;
 
 // Fills every setting of the state from the store. An entry that is absent, or that is not
 // a decimal integer within its limits where one is expected (key codes 1-255, colours
-// 0-16777215, period durations 0-599, LEDType 0 or 1), takes its built-in default.
+// 0-16777215, period durations 0-599, LEDType 0 or 1), takes its built-in default; so does
+// a key code that no command may take (IsBindableKey: digits, "+", "-", ".", space, ...).
 void LoadSettings(modWrestling& state, SettingsStore& store, const QString& programFolder);
 
 // Writes all 28 entries from the state, then flushes the store once.

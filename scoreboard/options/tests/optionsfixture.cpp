@@ -52,7 +52,7 @@ modWrestling CustomSettings() {
     s.VisitorColor = 0xFF0000;
     s.StartStopClockKey = 'S';
     s.ResetClockKey = 'x';
-    s.ResetMatchKey = '1';
+    s.ResetMatchKey = '!';
     s.ResetPeriodKey = 233; // é
     s.ClearKey = 'z';
     s.Home1Key = 'a';

@@ -42,9 +42,9 @@ modWrestling ChangedSettings() {
     s.ResetClockKey = 'R';
     s.ResetMatchKey = 1;
     s.ResetPeriodKey = 255;
-    s.ClearKey = ' ';
-    s.Home1Key = '1';
-    s.Visitor1Key = '2';
+    s.ClearKey = '#';
+    s.Home1Key = 'Q';
+    s.Visitor1Key = '!';
     s.BuzzerKey = 0xE9; // é
     s.BuzzerFile = QStringLiteral("/opt/sounds/air horn.wav");
     s.HomeText = QStringLiteral("Lakeside Wrestling Club");

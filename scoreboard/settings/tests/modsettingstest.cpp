@@ -90,6 +90,21 @@ TEST(LoadSettings, StoredValuesAreTakenAsTheyAre) {
     EXPECT_EQ(state.BuzzerFile, "");         // an explicitly empty file means no buzzer
 }
 
+TEST(LoadSettings, AKeyThatTypedEntryUsesLoadsAsThatEntrysDefault) {
+    // A hand-edited file: the clear key on "1" would blank the period display at every new
+    // match, the home point key on "+" would erase points instead of adding one.
+    MemorySettingsStore store;
+    store.Preset(kApp, "KeySettings", "ClearKey", "49");
+    store.Preset(kApp, "KeySettings", "Home1Key", "43");
+    store.Preset(kApp, "KeySettings", "Visitor1Key", "13");
+    store.Preset(kApp, "KeySettings", "BuzzerKey", "66");
+    const modWrestling state = Load(store);
+    EXPECT_EQ(state.ClearKey, 'c');
+    EXPECT_EQ(state.Home1Key, 'q');
+    EXPECT_EQ(state.Visitor1Key, 'w');
+    EXPECT_EQ(state.BuzzerKey, 'B'); // a free key is taken as stored
+}
+
 TEST(LoadSettings, EntriesOfAnotherApplicationOrSectionAreNotOurs) {
     MemorySettingsStore store;
     store.Preset("Other", "KeySettings", "ClearKey", "120");
@@ -150,7 +165,8 @@ const char* const kNeverValid[] = {"abc",
                                    "-99999999999999999999"};
 
 struct KindCases {
-    std::vector<const char*> outOfRange;
+    // Integers the entry does not take.
+    std::vector<const char*> refused;
     const char* lowest;
     const char* highest;
 };
@@ -160,7 +176,12 @@ KindCases CasesFor(Kind kind) {
     case Kind::Color:
         return {{"-1", "16777216", "2147483648"}, "0", "16777215"};
     case Kind::KeyCode:
-        return {{"0", "-1", "256", "65651"}, "1", "255"};
+        // Besides the range: what typed entry uses (digits, "+", "-", ".", space, Enter,
+        // Backspace) and the fixed keys "h", "H", "o", "O" and "=".
+        return {{"0", "-1", "256", "65651", "48", "49", "57", "43", "45", "46", "32", "13", "8",
+                 "104", "72", "111", "79", "61"},
+                "1",
+                "255"};
     case Kind::Duration:
         return {{"-1", "600", "32768", "65656"}, "0", "599"};
     case Kind::DigitStyle:
@@ -175,7 +196,7 @@ TEST(LoadSettings, BadStoredIntegersFallBackToThatEntrysDefault) {
     const modWrestling defaults = Defaults();
     for (const IntegerEntry& entry : IntegerEntries()) {
         std::vector<const char*> bad(std::begin(kNeverValid), std::end(kNeverValid));
-        for (const char* text : CasesFor(entry.kind).outOfRange)
+        for (const char* text : CasesFor(entry.kind).refused)
             bad.push_back(text);
         for (const char* text : bad) {
             MemorySettingsStore store;
@@ -209,9 +230,9 @@ TEST(SaveSettings, WritesAll28EntriesInOrderThenFlushesOnce) {
         {kApp, "KeySettings", "ResetClockKey", "82"},
         {kApp, "KeySettings", "ResetMatchKey", "1"},
         {kApp, "KeySettings", "ResetPeriodKey", "255"},
-        {kApp, "KeySettings", "ClearKey", "32"},
-        {kApp, "KeySettings", "Home1Key", "49"},
-        {kApp, "KeySettings", "Visitor1Key", "50"},
+        {kApp, "KeySettings", "ClearKey", "35"},
+        {kApp, "KeySettings", "Home1Key", "81"},
+        {kApp, "KeySettings", "Visitor1Key", "33"},
         {kApp, "KeySettings", "BuzzerKey", "233"},
         {kApp, "KeySettings", "BuzzerFile", "/opt/sounds/air horn.wav"},
         {kApp, "ColorSettings", "FormColor", "1193046"},

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -136,6 +137,29 @@ TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReportedQuietly) {
     SaveSettings(ChangedSettings(), store);
     EXPECT_FALSE(store.FlushSucceeded());
     EXPECT_EQ(Contents(Path("notafolder")), "x");
+}
+
+TEST_F(QSettingsStoreTest, AFolderWhereTheFileShouldBeLeavesTheStoreUnusable) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Tallymat.ini"));
+    QSettingsStore store(Path());
+    EXPECT_FALSE(store.Usable());
+    EXPECT_TRUE(store.Problem().contains(QDir::toNativeSeparators(Path())))
+        << store.Problem().toStdString();
+    EXPECT_EQ(DescribeSettings(LoadFrom(Path())), DescribeSettings(Defaults()));
+
+    store.Write(kApp, "TextSettings", "HomeText", "Lakeside");
+    EXPECT_EQ(store.Read(kApp, "TextSettings", "HomeText", "Home"), "Home");
+    SaveSettings(ChangedSettings(), store);
+    EXPECT_FALSE(store.FlushSucceeded());
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(QSettingsStoreTest, AWorkingStoreHasNoProblem) {
+    WriteRaw(Path(), "[PicSettings]\nLEDType=1\n");
+    QSettingsStore store(Path());
+    EXPECT_TRUE(store.Usable());
+    EXPECT_EQ(store.Problem(), QString());
+    EXPECT_EQ(store.Read(kApp, "PicSettings", "LEDType", "0"), "1");
 }
 
 TEST_F(QSettingsStoreTest, HandEditedFilesAreReadKindly) {
