@@ -65,6 +65,9 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     lblMadeBy =
         label("lblMadeBy", QStringLiteral("By the Tallymat developers"), 3120, 2760, 2655, 255);
     lblMadeBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblRestored = label("lblRestored", QString(), 2520, 2550, 3255, 210);
+    lblRestored->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblRestored->hide();
 
     cmdHelp = new QPushButton(QStringLiteral("&Help"), frameSplash);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -112,6 +115,11 @@ void frmSplash::Load() {
     if (!problem.isEmpty() && m_platform.ShowMessage)
         QMetaObject::invokeMethod(
             this, [this, problem] { m_platform.ShowMessage(this, problem); }, Qt::QueuedConnection);
+}
+
+void frmSplash::ShowRestored(const QString& line) {
+    lblRestored->setText(line);
+    lblRestored->setVisible(!line.isEmpty());
 }
 
 QString frmSplash::SystemName() {

@@ -1,4 +1,8 @@
+#include "boutexport.h"
+#include "frmscoreboard.h"
 #include "frmsplash.h"
+#include "journal.h"
+#include "matchjournal.h"
 #include "modwrestling.h"
 #include "options/dialogs.h"
 #include "options/showoptionsdialog.h"
@@ -6,22 +10,79 @@
 #include "tallymatlogo.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+void NameTheProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tallymat"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallymat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
+}
+
+QString JournalFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// tallymat --export-bouts FILE: the bout log as CSV, without a window.
+int ExportBoutsAndQuit(int argc, char* argv[], const QString& file) {
+    QCoreApplication app(argc, argv);
+    NameTheProgram();
+    QString error;
+    int count = 0;
+    if (!ExportBouts(JournalFolder(), file, &error, &count)) {
+        std::fprintf(stderr, "tallymat: cannot export the bouts: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%d bouts written to %s\n", count, qPrintable(file));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const QString file = ExportBoutsArgument(argc, argv); !file.isEmpty())
+        return ExportBoutsAndQuit(argc, argv, file);
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tallymat"));
-    QApplication::setApplicationName(QStringLiteral("Tallymat"));
-    QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
+    NameTheProgram();
     QApplication::setWindowIcon(TallymatLogo(256));
+
+    Journal journal(JournalFolder());
+    QString refused;
+    const std::optional<MatchState> restore = JournalledMatch(journal, &refused);
 
     modWrestling settings;
     QSettingsStore store;
     Platform platform = Platform::Real();
-    platform.ShowOptions = [&settings, &store](QWidget* owner) {
-        ShowOptionsDialog(settings, store, OptionsDialogs::Real(), owner);
+    OptionsDialogs dialogs = OptionsDialogs::Real();
+    dialogs.ExportBouts = [](const QString& file, QString* error, int* count) {
+        return ExportBouts(JournalFolder(), file, error, count);
+    };
+    platform.ShowOptions = [&settings, &store, dialogs](QWidget* owner) {
+        ShowOptionsDialog(settings, store, dialogs, owner);
     };
 
     auto* splash = new frmSplash(settings, store, platform);
+    if (restore && MatchJournal::WorthRestoring(*restore))
+        splash->ShowRestored(RestoredSummary(*restore));
+    QObject::connect(splash, &frmSplash::ScoreboardOpened, [&](QWidget* opened) {
+        auto* board = qobject_cast<frmScoreboard*>(opened);
+        if (!board) return;
+        MatchJournal::Seams seams;
+        seams.Clock = platform.Clock;
+        seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        seams.Notify = [board, show = platform.ShowMessage](const QString& text) {
+            // From the event loop, never from inside a key or a tick.
+            QMetaObject::invokeMethod(
+                board, [board, show, text] { show(board, text); }, Qt::QueuedConnection);
+        };
+        new MatchJournal(journal, *board, seams, restore); // the board's child
+        if (!refused.isEmpty()) seams.Notify(refused);
+    });
     splash->show();
     return QApplication::exec();
 }

@@ -33,7 +33,7 @@ QString Text(const QString& text) {
 struct Journal::Queries {
     explicit Queries(const QSqlDatabase& db)
         : plain(db), insert(db), last(db), undo(db), redo(db), mark(db), dropRedo(db), addBout(db),
-          bouts(db) {}
+          replaceBout(db), bouts(db), matchStart(db) {}
 
     bool Prepare() {
         return insert.prepare(
@@ -53,10 +53,16 @@ struct Journal::Queries {
                    "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
                    "home_team, guest_team, started_at_ms, ended_at_ms) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
-               bouts.prepare(BoutRows::Select());
+               replaceBout.prepare(QStringLiteral("DELETE FROM bout WHERE id = (SELECT max(id) "
+                                                  "FROM bout) AND started_at_ms = ?")) &&
+               bouts.prepare(BoutRows::Select()) &&
+               matchStart.prepare(QStringLiteral(
+                   "SELECT coalesce((SELECT at_ms FROM change WHERE new_match = 1 "
+                   "ORDER BY id DESC LIMIT 1), (SELECT at_ms FROM change ORDER BY id LIMIT 1))"));
     }
 
-    QSqlQuery plain, insert, last, undo, redo, mark, dropRedo, addBout, bouts;
+    QSqlQuery plain, insert, last, undo, redo, mark, dropRedo, addBout, replaceBout, bouts,
+        matchStart;
 };
 
 Journal::Journal(const QString& folder, std::chrono::milliseconds checkpointDelay)
@@ -239,6 +245,11 @@ std::optional<QJsonObject> Journal::Step(bool undo) {
 
 QSqlError Journal::Insert(const Bout& bout) {
     std::lock_guard lock(m_checkpointer->WriteMutex());
+    // The same match logged again (at a close, then when it finished after a restart)
+    // replaces its earlier row.
+    QSqlQuery& replace = m_queries->replaceBout;
+    replace.bindValue(0, bout.startedAtMs);
+    if (!replace.exec()) return replace.lastError();
     QSqlQuery& q = m_queries->addBout;
     const QVariant values[] = {Nullable(bout.match),
                                Nullable(bout.weight),
@@ -268,6 +279,15 @@ bool Journal::AddBout(const Bout& bout) {
         error = Insert(bout);
     }
     return Succeeded(error);
+}
+
+std::optional<qint64> Journal::MatchStartedAtMs() {
+    if (!Ready()) return std::nullopt;
+    QSqlQuery& q = m_queries->matchStart;
+    std::optional<qint64> at;
+    if (q.exec() && q.next() && !q.value(0).isNull()) at = q.value(0).toLongLong();
+    q.finish();
+    return at;
 }
 
 // Read as they are; a file that cannot give them back is left to the next write to handle.

@@ -73,8 +73,11 @@ public:
     // The state of the most recently undone change, which is in effect again.
     std::optional<QJsonObject> Redo();
 
+    // Logs a finished match; a bout with the start time of the last one logged replaces it.
     bool AddBout(const Bout& bout);
     QList<Bout> Bouts();
+    // When the match in the journal began: its new-match commit, or the first commit.
+    std::optional<qint64> MatchStartedAtMs();
 
     // Checkpoints that moved the whole log into the database so far.
     int CompleteCheckpoints() const;

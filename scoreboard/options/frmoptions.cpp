@@ -130,3 +130,18 @@ void frmOptions::Confirm() {
     SaveSettings(m_settings, m_store);
     accept();
 }
+
+void frmOptions::ExportBouts() {
+    if (!m_dialogs.PickSaveFile) return;
+    const QString file =
+        m_dialogs.PickSaveFile(this, QStringLiteral("tallymat-bouts.csv"), CsvFileFilter);
+    if (file.isEmpty()) return;
+    QString error;
+    int count = 0;
+    const bool written = m_dialogs.ExportBouts(file, &error, &count);
+    QPalette palette = m_lblExportBouts->palette();
+    palette.setColor(QPalette::WindowText, written ? palette.color(QPalette::Text) : Qt::red);
+    m_lblExportBouts->setPalette(palette);
+    m_lblExportBouts->setText(written ? QStringLiteral("%1 bouts written.").arg(count)
+                                      : QStringLiteral("Not written: %1").arg(error));
+}

@@ -56,6 +56,8 @@ private:
     void ShowPeriodDuration(int period);
     void SelectDigitType(int index);
     void Confirm();
+    // Writes the journal's bout log to a file the operator picks, and says how it went.
+    void ExportBouts();
     QList<int> HeldKeys() const;
 
     modWrestling& m_settings;
@@ -76,6 +78,7 @@ private:
     std::array<RisingScrollBar*, Periods> m_vsPeriodReset{};
     QComboBox* m_cmbLedType = nullptr;
     Lumiseg* m_pledPreview = nullptr;
+    QLabel* m_lblExportBouts = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

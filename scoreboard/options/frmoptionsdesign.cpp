@@ -72,6 +72,16 @@ void frmOptions::BuildDialog() {
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
+    if (m_dialogs.ExportBouts) {
+        auto* exportBouts =
+            NewButton(QStringLiteral("Export bouts\u2026"), QStringLiteral("cmdExportBouts"), this);
+        connect(exportBouts, &QPushButton::clicked, this, &frmOptions::ExportBouts);
+        m_lblExportBouts = new QLabel(this);
+        m_lblExportBouts->setObjectName(QStringLiteral("lblExportBouts"));
+        m_lblExportBouts->setTextFormat(Qt::PlainText);
+        buttons->addWidget(exportBouts);
+        buttons->addWidget(m_lblExportBouts);
+    }
     buttons->addStretch();
     buttons->addWidget(m_cmdOk);
     buttons->addWidget(m_cmdCancel);

@@ -5,7 +5,8 @@
 enum class KeyVerdict { Accept, Refuse };
 
 // The one rule of which character codes a re-bindable command may take. The scoreboard keeps
-// some keys for itself: "o"/"O" and "h"/"H" open the options and the help, "=" stays free,
+// some keys for itself: "o"/"O" and "h"/"H" open the options and the help, Ctrl+Z and Ctrl+Y
+// (codes 26 and 25) undo and redo, "=" stays free,
 // and typed entry into a display uses the digits, "+", "-", ".", space, Enter (13) and
 // Backspace (8). A command on one of those would fire while the operator types a number,
 // and the typed entry would then take the same key as well.

@@ -1,5 +1,7 @@
 #include "keyrules.h"
 
+#include "keytable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,8 +9,10 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr std::array<int, 6> TypedEntrySigns{'+', '-', '.', ' ', Enter, Backspace};
-// Options and help, and "=", the "+" key without Shift on most keyboards.
-constexpr std::array<int, 5> OtherReservedKeys{'o', 'O', 'h', 'H', '='};
+// "=" is the "+" key without Shift on most keyboards.
+constexpr int Equals = '=';
+// What Ctrl+Y and Ctrl+Z type: undo and redo keep those keys.
+constexpr int CtrlY = 25, CtrlZ = 26;
 } // namespace
 
 bool IsTypedEntryKey(int code) {
@@ -17,8 +21,9 @@ bool IsTypedEntryKey(int code) {
 }
 
 bool IsReservedKey(int code) {
-    return IsTypedEntryKey(code) ||
-           std::ranges::find(OtherReservedKeys, code) != OtherReservedKeys.end();
+    const std::span<const int> fixed = KeyTable::FixedKeys();
+    return IsTypedEntryKey(code) || code == Equals || code == CtrlY || code == CtrlZ ||
+           std::ranges::find(fixed, code) != fixed.end();
 }
 
 bool IsBindableKey(int code) {

@@ -23,13 +23,14 @@ TEST(KeyRules, ReservedAndBindableKeys) {
         bool reserved;
         bool bindable;
     } cases[] = {
-        {'o', true, false},  {'O', true, false},   {'h', true, false},       {'H', true, false},
-        {'=', true, false},  {'.', true, false},   {'-', true, false},       {'+', true, false},
-        {' ', true, false},  {Enter, true, false}, {Backspace, true, false}, {'0', true, false},
-        {'9', true, false},  {'s', false, true},   {'S', false, true},       {'p', false, true},
-        {'*', false, true},  {'#', false, true},   {'/', false, true},       {Escape, false, true},
-        {1, false, true},    {233, false, true},   {255, false, true},       {0, false, false},
-        {256, false, false}, {-1, false, false},
+        {'o', true, false}, {'O', true, false},   {'h', true, false},       {'H', true, false},
+        {'=', true, false}, {'.', true, false},   {'-', true, false},       {'+', true, false},
+        {' ', true, false}, {Enter, true, false}, {Backspace, true, false}, {'0', true, false},
+        {'9', true, false}, {26, true, false},    {25, true, false},        {24, false, true},
+        {'s', false, true}, {'S', false, true},   {'p', false, true},       {'*', false, true},
+        {'#', false, true}, {'/', false, true},   {Escape, false, true},    {1, false, true},
+        {233, false, true}, {255, false, true},   {0, false, false},        {256, false, false},
+        {-1, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsReservedKey(c.code), c.reserved) << c.code;
