@@ -42,7 +42,10 @@ struct Output {
     }
 };
 
-TEST(JournalCrash, AKilledProgramComesBackAtItsLastCommit) {
+// Random states straight into the journal, and random keys on the real board.
+class JournalCrash : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JournalCrash, AKilledProgramComesBackAtItsLastCommit) {
     const int rounds = qEnvironmentVariableIsSet("TALLYMAT_CRASH_ROUNDS")
                            ? qEnvironmentVariableIntValue("TALLYMAT_CRASH_ROUNDS")
                            : 60;
@@ -55,7 +58,7 @@ TEST(JournalCrash, AKilledProgramComesBackAtItsLastCommit) {
     int killed = 0;
     for (int round = 0; round < rounds; ++round) {
         QProcess driver;
-        driver.start(QStringLiteral(TALLYMAT_CRASH_DRIVER), {dir.path(), QString::number(rng())});
+        driver.start(QString::fromLocal8Bit(GetParam()), {dir.path(), QString::number(rng())});
         ASSERT_TRUE(driver.waitForStarted()) << driver.errorString().toStdString();
 
         // Some kills land while the driver starts and opens the journal, most while it commits.
@@ -90,5 +93,8 @@ TEST(JournalCrash, AKilledProgramComesBackAtItsLastCommit) {
     }
     std::printf("%d kills, %d after a write and before its \"done\"\n", killed, afterTheWrite);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, JournalCrash,
+                         ::testing::Values(TALLYMAT_CRASH_DRIVER, TALLYMAT_BOARD_CRASH_DRIVER));
 
 } // namespace
