@@ -2,12 +2,16 @@
 // repaint, a full repaint of the window at 1080p and 4K, and the match captured and restored.
 // Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_bench
 #include "frmscoreboard.h"
+#include "journal.h"
+#include "matchjournal.h"
 #include "lumiseg.h"
 #include "media/fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -74,6 +78,24 @@ void BM_TypedKey(benchmark::State& state) {
     }
 }
 
+// The same with the match journal following the board: each key commits the new state.
+void BM_TypedKeyJournalled(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QTemporaryDir folder;
+    Journal journal(folder.path());
+    MatchJournal::Seams seams;
+    seams.Clock = &b.clock;
+    seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    new MatchJournal(journal, *b.window, seams, std::nullopt);
+    QWidget* period = b.window->pledPeriod.front();
+    char key = '4';
+    for (auto _ : state) {
+        key = key == '4' ? '5' : '4';
+        QTest::keyClick(period, key);
+        QCoreApplication::processEvents();
+    }
+}
+
 // Everything painted once into an image of the window's size.
 void BM_FullRepaint(benchmark::State& state) {
     Board b(SizeArg(state));
@@ -126,6 +148,7 @@ BENCHMARK(BM_ClockTick)
     ->Args({3840, 2160, 1000})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypedKeyJournalled)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
