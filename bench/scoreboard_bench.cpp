@@ -66,9 +66,9 @@ void BM_ClockTick(benchmark::State& state) {
     }
 }
 
-// A digit typed on the period display: the period changes and the clock is preset.
-void BM_TypedKey(benchmark::State& state) {
-    Board b(SizeArg(state));
+// Digits typed on the period display, in turn 4 and 5: the period changes and the clock is
+// preset each time.
+void TypeOnThePeriod(benchmark::State& state, Board& b) {
     QWidget* period = b.window->pledPeriod.front();
     char key = '4';
     for (auto _ : state) {
@@ -76,6 +76,11 @@ void BM_TypedKey(benchmark::State& state) {
         QTest::keyClick(period, key);
         QCoreApplication::processEvents();
     }
+}
+
+void BM_TypedKey(benchmark::State& state) {
+    Board b(SizeArg(state));
+    TypeOnThePeriod(state, b);
 }
 
 // The same with the match journal following the board: each key commits the new state.
@@ -87,13 +92,7 @@ void BM_TypedKeyJournalled(benchmark::State& state) {
     seams.Clock = &b.clock;
     seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     new MatchJournal(journal, *b.window, seams, std::nullopt);
-    QWidget* period = b.window->pledPeriod.front();
-    char key = '4';
-    for (auto _ : state) {
-        key = key == '4' ? '5' : '4';
-        QTest::keyClick(period, key);
-        QCoreApplication::processEvents();
-    }
+    TypeOnThePeriod(state, b);
 }
 
 // Everything painted once into an image of the window's size.
