@@ -45,6 +45,8 @@ private:
     QWidget* BuildOtherTab();
     QWidget* BuildPeriodDurations();
     QWidget* BuildDigitType();
+    // The rule set above the period lengths (frmoptionsruleset.cpp).
+    QWidget* BuildRuleSet();
 
     void Load();
     void ChangeKey(std::size_t command);
@@ -55,6 +57,11 @@ private:
     void ResetColors();
     void ShowPeriodDuration(int period);
     void SelectDigitType(int index);
+    // A preset fills the period lengths; a length edited by hand makes the set Custom.
+    void SelectRuleSet(int index);
+    void PeriodEdited();
+    void LoadRuleSet();
+    void ConfirmRuleSet();
     void Confirm();
     QList<int> HeldKeys() const;
 
@@ -64,7 +71,7 @@ private:
     QString m_newBuzzerFile;
 
     QTabWidget* m_sstOptions = nullptr;
-    std::array<KeyLabel*, 8> m_keyLabels{};
+    std::array<KeyLabel*, 16> m_keyLabels{};
     QLabel* m_lblBuzzerSound = nullptr;
     std::array<ColorSwatch*, 7> m_swatches{};
     TeamNameEdit* m_txtHome = nullptr;
@@ -73,6 +80,9 @@ private:
     std::array<QLabel*, Periods> m_lblPeriodReset{};
     std::array<RisingScrollBar*, Periods> m_vsPeriodReset{};
     QComboBox* m_cmbLedType = nullptr;
+    QComboBox* m_cmbRuleSet = nullptr;
+    QLabel* m_lblRuleSet = nullptr;
+    bool m_fillingPreset = false;
     Lumiseg* m_pledPreview = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
