@@ -218,6 +218,7 @@ void frmScoreboard::ToggleMedical(Side side, MedicalTimer timer) {
     if (!MedicalTimers::Offers(rules, timer)) return;
     if (!Medical.IsShowing(side, timer) && Count.IsClockRunning(0)) StartStopClock();
     Medical.Toggle(side, timer, rules);
+    ShowMedical();
     if (Medical.AnyRunning()) tmrClock1->start();
     // An allowance already used up runs out at once, as a clock started at zero does.
     UpdateMedical();
@@ -228,7 +229,10 @@ void frmScoreboard::ClearRidingTimeFor(int periodBefore) {
     const int period = pledPeriod.front()->Caption();
     if (period == periodBefore) return;
     for (std::int16_t cleared : RuleSets::Get(Settings.RuleSet).ridingClearedAt)
-        if (cleared != 0 && cleared == period) ResetAdvantageTimes();
+        if (cleared != 0 && cleared == period) {
+            ResetAdvantageTimes();
+            RefreshAdvantage();
+        }
 }
 
 void frmScoreboard::HomeAdvantage() {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,19 +57,17 @@ TEST_F(RuleSetOptionsTest, ChoosingAPresetFillsEveryPeriodLength) {
 TEST_F(RuleSetOptionsTest, EditingALengthAfterAPresetGivesCustom) {
     const struct {
         const char* name;
-        std::function<void(RuleSetOptionsTest&)> edit;
+        int period;
+        std::function<void(QScrollBar*)> edit;
     } edits[] = {
-        {"a bar set to another value",
-         [](auto& t) { t.template Find<QScrollBar>("vsPeriodReset", 1)->setValue(120); }},
-        {"the up arrow key on a bar",
-         [](auto& t) {
-             QTest::keyClick(t.template Find<QScrollBar>("vsPeriodReset", 9), Qt::Key_Up);
-         }},
+        {"a bar set to another value", 1, [](QScrollBar* bar) { bar->setValue(150); }},
+        {"the up arrow key on a bar", 9, [](QScrollBar* bar) { QTest::keyClick(bar, Qt::Key_Up); }},
     };
     for (const auto& e : edits) {
         Open();
+        Find<QTabWidget>("sstOptions")->setCurrentIndex(2); // the bars take keys when shown
         Choose(RuleSetId::Nfhs);
-        e.edit(*this);
+        e.edit(Find<QScrollBar>("vsPeriodReset", e.period));
         EXPECT_EQ(Shown(), QStringLiteral("Custom")) << e.name;
         const auto edited = Bars();
         EXPECT_NE(edited, RuleSets::Get(RuleSetId::Nfhs).periodSeconds) << e.name;
