@@ -211,10 +211,10 @@ void frmScoreboard::CreateMedicalControls() {
         t->setObjectName(QLatin1String(name));
         Tickset::PropertyBag design;
         design.Write(QStringLiteral("PPaddingH"), 70, 90);
-        design.Write(QStringLiteral("PPaddingV"), 390, 90);
-        design.Write(QStringLiteral("PPaddingI"), 90, 90);
-        design.Write(QStringLiteral("PPaddingD"), 60, 90);
-        design.Write(QStringLiteral("PSize"), 48, 45);
+        design.Write(QStringLiteral("PPaddingV"), 367, 90);
+        design.Write(QStringLiteral("PPaddingI"), 60, 90);
+        design.Write(QStringLiteral("PPaddingD"), 30, 90);
+        design.Write(QStringLiteral("PSize"), 51, 45);
         design.Write(QStringLiteral("PGroupLengths"), QStringLiteral("1,2,1"),
                      QStringLiteral("2,2"));
         design.Write(QStringLiteral("PGroupDividers"), QStringLiteral("60,1,.1"),
