@@ -225,3 +225,14 @@ TEST_F(MedicalTest, AMatchClockStandingAtZeroStaysSilentUnderARunningTimer) {
     EXPECT_EQ(Plays(), 1);
     EXPECT_EQ(Home(), (Side{QStringLiteral("Injury"), 890}));
 }
+
+TEST_F(MedicalTest, AReboundKeyStartsTheTimerAndTheOldOneDoesNothing) {
+    settings.HomeInjuryKey = 'j';
+    settings.VisitorBloodKey = 'i'; // the old key may serve another timer
+    OpenWith(RuleSetId::Nfhs);
+    Run("j +1000");
+    EXPECT_EQ(Home(), (Side{QStringLiteral("Injury"), 890}));
+    Run("i");
+    EXPECT_EQ(Guest(), (Side{QStringLiteral("Blood"), 3000}));
+    EXPECT_EQ(Home(), (Side{QStringLiteral("Injury"), 890}));
+}
