@@ -155,8 +155,9 @@ private:
     PictureBox* CreateFrame(const char* name, int left, int top, int width, int height);
     DigitArray CreateDigits(PictureBox* frame, const char* name, int size,
                             std::initializer_list<int> lefts, std::initializer_list<int> tops);
+    // changing: a caption that changes while the match runs, kept as pictures.
     QLabel* CreateLabel(const char* name, const QString& text, int left, int top, int width,
-                        int height, double points);
+                        int height, double points, bool changing = false);
     Shape* CreateShape(const char* name, Shape::Kind kind, int left, int top, int width, int height,
                        QWidget* container);
     void RecordLayout();

@@ -1,6 +1,7 @@
 // The scoreboard's controls, their design positions (twips) and their colours.
 #include "frmscoreboard.h"
 
+#include "cachedlabel.h"
 #include "ledcolor.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
@@ -56,8 +57,8 @@ DigitArray frmScoreboard::CreateDigits(PictureBox* frame, const char* name, int 
 }
 
 QLabel* frmScoreboard::CreateLabel(const char* name, const QString& text, int left, int top,
-                                   int width, int height, double points) {
-    auto* label = new QLabel(text, this);
+                                   int width, int height, double points, bool changing) {
+    QLabel* label = changing ? new CachedLabel(text, this) : new QLabel(text, this);
     label->setObjectName(QLatin1String(name));
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
@@ -133,14 +134,15 @@ void frmScoreboard::CreateControls() {
     Label3 = CreateLabel("Label3", QStringLiteral("Period"), 3840, 2520, 2295, 555, big);
     Label2 = CreateLabel("Label2", QStringLiteral("Weight"), 6233, 2520, 2895, 555, big);
     Label5 = CreateLabel("Label5", QStringLiteral("Time Advantage"), 2753, 4680, 3975, 555, big);
-    Label6 = CreateLabel("Label6", QStringLiteral("Team"), 353, 4740, 1455, 555, big);
-    Label7 = CreateLabel("Label7", QStringLiteral("Team"), 7673, 4740, 1455, 555, big);
+    // Their captions turn into a medical timer's name and back.
+    Label6 = CreateLabel("Label6", QStringLiteral("Team"), 353, 4740, 1455, 555, big, true);
+    Label7 = CreateLabel("Label7", QStringLiteral("Team"), 7673, 4740, 1455, 555, big, true);
     Label4 = CreateLabel("Label4", QStringLiteral("Match Time"), 2693, 2230, 4095, 375, 11.25);
     // In the gaps between the team captions and the advantage indicators.
     lblHomeRidingPoint =
-        CreateLabel("lblHomeRidingPoint", QStringLiteral("+1"), 1845, 4680, 660, 555, big);
+        CreateLabel("lblHomeRidingPoint", QStringLiteral("+1"), 1845, 4680, 660, 555, big, true);
     lblGuestRidingPoint =
-        CreateLabel("lblGuestRidingPoint", QStringLiteral("+1"), 6990, 4680, 660, 555, big);
+        CreateLabel("lblGuestRidingPoint", QStringLiteral("+1"), 6990, 4680, 660, 555, big, true);
     lblHomeRidingPoint->hide();
     lblGuestRidingPoint->hide();
 
