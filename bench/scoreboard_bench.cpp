@@ -66,6 +66,28 @@ void BM_ClockTick(benchmark::State& state) {
     }
 }
 
+// One tick while a medical timer runs over the guest's team score (counting up under Custom,
+// so it never runs out); at 100 ms every tick changes its tenths digit.
+void BM_MedicalTick(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QTest::keyClick(b.window->pledClock.front(), 'I');
+    for (auto _ : state) {
+        b.clock.AdvanceMs(state.range(2));
+        b.window->OnTick();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The injury key pressed, starting and stopping the home wrestler's timer in turn.
+void BM_MedicalKey(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QWidget* clock = b.window->pledClock.front();
+    for (auto _ : state) {
+        QTest::keyClick(clock, 'i');
+        QCoreApplication::processEvents();
+    }
+}
+
 // Digits typed on the period display, in turn 4 and 5: the period changes and the clock is
 // preset each time.
 void TypeOnThePeriod(benchmark::State& state, Board& b) {
@@ -148,6 +170,12 @@ BENCHMARK(BM_ClockTick)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedKeyJournalled)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MedicalTick)
+    ->Args({1920, 1080, 40})
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MedicalKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

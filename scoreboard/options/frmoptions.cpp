@@ -35,6 +35,7 @@ frmOptions::frmOptions(modWrestling& settings, SettingsStore& store, OptionsDial
 frmOptions::~frmOptions() = default;
 
 void frmOptions::Load() {
+    static_assert(std::tuple_size_v<decltype(m_keyLabels)> == KeyBindings.size());
     for (std::size_t i = 0; i < KeyBindings.size(); ++i)
         m_keyLabels[i]->setKeyCode(m_settings.*KeyBindings[i].Setting);
     m_newBuzzerFile = m_settings.BuzzerFile;
@@ -48,6 +49,7 @@ void frmOptions::Load() {
         m_vsPeriodReset[n - 1]->setValue(m_settings.PeriodDuration[n]);
         ShowPeriodDuration(n);
     }
+    LoadRuleSet();
     m_cmbLedType->setCurrentIndex(std::clamp<int>(m_settings.LEDType, 0, 1));
     SelectDigitType(m_cmbLedType->currentIndex());
     ShowBuzzerFile();
@@ -127,6 +129,7 @@ void frmOptions::Confirm() {
     m_settings.LEDType = static_cast<std::int16_t>(m_cmbLedType->currentIndex());
     for (int n = 1; n <= Periods; ++n)
         m_settings.PeriodDuration[n] = static_cast<std::int16_t>(m_vsPeriodReset[n - 1]->value());
+    ConfirmRuleSet();
     SaveSettings(m_settings, m_store);
     accept();
 }

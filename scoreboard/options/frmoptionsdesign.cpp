@@ -102,13 +102,16 @@ QWidget* frmOptions::BuildKeysTab() {
         m_keyLabels[i] = label;
         auto* change = NewButton(QStringLiteral("Change"), Text(binding.ButtonName), page);
         connect(change, &QPushButton::clicked, this, [this, i] { ChangeKey(i); });
-        const int row = static_cast<int>(i) / Columns;
-        const int column = static_cast<int>(i) % Columns;
+        // The medical timers' keys stand in two more columns beside the others.
+        const bool medical = i >= FirstMedicalKeyBinding;
+        const int n = static_cast<int>(medical ? i - FirstMedicalKeyBinding : i);
+        const int row = n / Columns;
+        const int column = n % Columns + (medical ? Columns : 0);
         grid->addWidget(ValueFrame(Text(binding.FrameCaption), FrameName(binding.LabelName), label,
                                    change, page),
                         row, column);
     }
-    const int rows = static_cast<int>(KeyBindings.size()) / Columns;
+    const int rows = static_cast<int>(FirstMedicalKeyBinding) / Columns;
 
     m_lblBuzzerSound = new QLabel;
     m_lblBuzzerSound->setObjectName(QStringLiteral("lblBuzzerSound"));
@@ -135,7 +138,7 @@ QWidget* frmOptions::BuildKeysTab() {
 
     auto* reset = NewButton(QStringLiteral("Reset Keys"), QStringLiteral("cmdResetKeys"), page);
     connect(reset, &QPushButton::clicked, this, &frmOptions::ResetKeys);
-    grid->addWidget(reset, rows + 1, Columns - 1, Qt::AlignRight);
+    grid->addWidget(reset, rows + 1, 2 * Columns - 1, Qt::AlignRight);
     grid->setRowStretch(rows + 2, 1);
     return page;
 }
@@ -189,9 +192,14 @@ QWidget* frmOptions::BuildOtherTab() {
     left->addWidget(BuildDigitType());
     left->addStretch();
 
+    auto* right = new QVBoxLayout;
+    QWidget* periods = BuildPeriodDurations();
+    right->addWidget(BuildRuleSet());
+    right->addWidget(periods);
+
     auto* columns = new QHBoxLayout(page);
     columns->addLayout(left);
-    columns->addWidget(BuildPeriodDurations());
+    columns->addLayout(right);
     return page;
 }
 

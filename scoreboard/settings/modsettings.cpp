@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -26,6 +27,22 @@ constexpr Limits kColor{0, 0xFFFFFF};
 constexpr Limits kKeyCode{1, 255};
 constexpr Limits kDuration{0, 599};
 constexpr Limits kDigitStyle{0, 1};
+
+// The medical timers' keys, read and written after the original entries.
+struct MedicalKey {
+    const char* key;
+    std::int16_t modWrestling::*setting;
+};
+constexpr MedicalKey kMedicalKeys[] = {
+    {"HomeInjuryKey", &modWrestling::HomeInjuryKey},
+    {"VisitorInjuryKey", &modWrestling::VisitorInjuryKey},
+    {"HomeBloodKey", &modWrestling::HomeBloodKey},
+    {"VisitorBloodKey", &modWrestling::VisitorBloodKey},
+    {"HomeRecoveryKey", &modWrestling::HomeRecoveryKey},
+    {"VisitorRecoveryKey", &modWrestling::VisitorRecoveryKey},
+    {"HomeHeadNeckKey", &modWrestling::HomeHeadNeckKey},
+    {"VisitorHeadNeckKey", &modWrestling::VisitorHeadNeckKey},
+};
 
 QString PeriodKey(int period) {
     return QStringLiteral("PeriodDuration%1").arg(period);
@@ -106,6 +123,17 @@ void LoadSettings(modWrestling& state, SettingsStore& store, const QString& prog
             ReadInteger(store, kTextSettings, PeriodKey(n), state.PeriodDuration[n], kDuration);
 
     state.LEDType = ReadInteger(store, kPicSettings, "LEDType", defaults.LEDType, kDigitStyle);
+
+    for (const MedicalKey& k : kMedicalKeys)
+        state.*k.setting = ReadInteger(store, kKeySettings, k.key, defaults.*k.setting, kKeyCode);
+
+    // A file from before rule sets, a name this program does not know, or lengths edited by
+    // hand away from the preset's all mean the lengths as they stand: Custom.
+    const QString ruleSet = ReadText(store, kTextSettings, "RuleSet",
+                                     QLatin1String(RuleSets::Get(defaults.RuleSet).name));
+    const std::optional<RuleSetId> named = RuleSets::Named(ruleSet.toStdString());
+    state.RuleSet =
+        named && RuleSets::HasLengths(*named, state.PeriodDuration) ? *named : RuleSetId::Custom;
 }
 
 void SaveSettings(const modWrestling& state, SettingsStore& store) {
@@ -133,6 +161,10 @@ void SaveSettings(const modWrestling& state, SettingsStore& store) {
         WriteInteger(store, kTextSettings, PeriodKey(n), state.PeriodDuration[n]);
 
     WriteInteger(store, kPicSettings, "LEDType", state.LEDType);
+
+    for (const MedicalKey& k : kMedicalKeys)
+        WriteInteger(store, kKeySettings, k.key, state.*k.setting);
+    WriteText(store, kTextSettings, "RuleSet", QLatin1String(RuleSets::Get(state.RuleSet).name));
 
     store.Flush();
 }

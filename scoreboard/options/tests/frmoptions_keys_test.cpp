@@ -220,10 +220,13 @@ TEST_F(KeysTabTest, ResetKeysThenOkSavesTheDefaults) {
     Open();
     Click("cmdResetKeys");
     Click("cmdOk");
-    const char* expected[][2] = {{"StartStopClockKey", "115"}, {"ResetClockKey", "114"},
-                                 {"ResetMatchKey", "109"},     {"ResetPeriodKey", "112"},
-                                 {"ClearKey", "99"},           {"Home1Key", "113"},
-                                 {"Visitor1Key", "119"},       {"BuzzerKey", "98"}};
+    const char* expected[][2] = {
+        {"StartStopClockKey", "115"}, {"ResetClockKey", "114"},     {"ResetMatchKey", "109"},
+        {"ResetPeriodKey", "112"},    {"ClearKey", "99"},           {"Home1Key", "113"},
+        {"Visitor1Key", "119"},       {"BuzzerKey", "98"},          {"HomeInjuryKey", "105"},
+        {"VisitorInjuryKey", "73"},   {"HomeBloodKey", "100"},      {"VisitorBloodKey", "68"},
+        {"HomeRecoveryKey", "118"},   {"VisitorRecoveryKey", "86"}, {"HomeHeadNeckKey", "110"},
+        {"VisitorHeadNeckKey", "78"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(store.Value("Tallymat", "KeySettings", key), QString::fromLatin1(value)) << key;
     for (const KeyBinding& binding : KeyBindings)

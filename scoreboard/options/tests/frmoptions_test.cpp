@@ -486,9 +486,9 @@ TEST_F(OptionsTest, OkWritesAllEntriesInOrder) {
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_EQ(WrittenEntries(store), SavedEntryOrder());
-    EXPECT_EQ(store.Size(), 28u);
+    EXPECT_EQ(store.Size(), 37u);
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 28);
+    EXPECT_EQ(store.WritesAtLastFlush(), 37);
     // Nothing changed, so the settings are as they were.
     const modWrestling expected = CustomSettings();
     for (const KeyBinding& binding : KeyBindings)
@@ -557,7 +557,7 @@ TEST_F(OptionsTest, ShowOptionsDialogRunsAFreshModalDialog) {
     EXPECT_EQ(homeShown, QStringLiteral("Hawks"));
     EXPECT_TRUE(shown.isNull()); // destroyed on return
     EXPECT_EQ(settings.HomeText, QStringLiteral("Owls"));
-    EXPECT_EQ(store.Writes().size(), 28);
+    EXPECT_EQ(store.Writes().size(), 37);
 }
 
 TEST_F(OptionsTest, ShowOptionsDialogCancelledWithEscape) {

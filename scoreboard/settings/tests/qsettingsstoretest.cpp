@@ -77,12 +77,13 @@ TEST_F(QSettingsStoreTest, FileHasOneGroupPerSectionAndPlainDecimalValues) {
     for (const char* line :
          {"[ColorSettings]", "FormColor=4210752", "LEDScoreColor=33023", "[KeySettings]",
           "StartStopClockKey=115", "BuzzerKey=98", "[TextSettings]", "HomeText=Home",
-          "PeriodDuration1=120", "PeriodDuration9=30", "[PicSettings]", "LEDType=0"})
+          "PeriodDuration1=120", "PeriodDuration9=30", "[PicSettings]", "LEDType=0",
+          "HomeInjuryKey=105", "VisitorHeadNeckKey=78", "RuleSet=Custom"})
         EXPECT_TRUE(text.contains(QLatin1String(line) + u'\n')) << line << "\n"
                                                                 << text.toStdString();
 
     QSettings raw(Path(), QSettings::IniFormat);
-    EXPECT_EQ(raw.allKeys().size(), 28);
+    EXPECT_EQ(raw.allKeys().size(), 37);
     EXPECT_EQ(raw.childGroups(),
               QStringList({"ColorSettings", "KeySettings", "PicSettings", "TextSettings"}));
 }
