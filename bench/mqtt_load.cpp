@@ -54,8 +54,8 @@ void OnMessage(mosquitto*, void* self, const mosquitto_message* message) {
     const QString topic = QString::fromUtf8(message->topic);
     const int mat = topic.section(u'/', 4, 4).toInt();
     const QJsonObject state =
-        QJsonDocument::fromJson(QByteArray(static_cast<const char*>(message->payload),
-                                           message->payloadlen))
+        QJsonDocument::fromJson(
+            QByteArray(static_cast<const char*>(message->payload), message->payloadlen))
             .object()
             .value(QStringLiteral("state"))
             .toObject();
@@ -167,8 +167,8 @@ int main(int argc, char* argv[]) {
                 delays.push_back(double(it->second - at) / 1000.0);
         }
     }
-    std::printf("mats %d, %d changes a second each, %d s (%zu changes sent)\n", mats, rate,
-                seconds, sent.size());
+    std::printf("mats %d, %d changes a second each, %d s (%zu changes sent)\n", mats, rate, seconds,
+                sent.size());
     std::printf("messages lost: %lld\n", lost);
     std::printf("end-to-end delay, key to subscriber: median %.1f ms, p99 %.1f ms, max %.1f ms\n",
                 Percentile(delays, 0.5), Percentile(delays, 0.99), Percentile(delays, 1.0));

@@ -2,12 +2,16 @@
 // repaint, a full repaint of the window at 1080p and 4K, and the match captured and restored.
 // Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_bench
 #include "frmscoreboard.h"
+#include "journal.h"
+#include "matchjournal.h"
 #include "lumiseg.h"
 #include "media/fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -62,9 +66,31 @@ void BM_ClockTick(benchmark::State& state) {
     }
 }
 
-// A digit typed on the period display: the period changes and the clock is preset.
-void BM_TypedKey(benchmark::State& state) {
+// One tick while a medical timer runs over the guest's team score (counting up under Custom,
+// so it never runs out); at 100 ms every tick changes its tenths digit.
+void BM_MedicalTick(benchmark::State& state) {
     Board b(SizeArg(state));
+    QTest::keyClick(b.window->pledClock.front(), 'I');
+    for (auto _ : state) {
+        b.clock.AdvanceMs(state.range(2));
+        b.window->OnTick();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The injury key pressed, starting and stopping the home wrestler's timer in turn.
+void BM_MedicalKey(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QWidget* clock = b.window->pledClock.front();
+    for (auto _ : state) {
+        QTest::keyClick(clock, 'i');
+        QCoreApplication::processEvents();
+    }
+}
+
+// Digits typed on the period display, in turn 4 and 5: the period changes and the clock is
+// preset each time.
+void TypeOnThePeriod(benchmark::State& state, Board& b) {
     QWidget* period = b.window->pledPeriod.front();
     char key = '4';
     for (auto _ : state) {
@@ -72,6 +98,23 @@ void BM_TypedKey(benchmark::State& state) {
         QTest::keyClick(period, key);
         QCoreApplication::processEvents();
     }
+}
+
+void BM_TypedKey(benchmark::State& state) {
+    Board b(SizeArg(state));
+    TypeOnThePeriod(state, b);
+}
+
+// The same with the match journal following the board: each key commits the new state.
+void BM_TypedKeyJournalled(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QTemporaryDir folder;
+    Journal journal(folder.path());
+    MatchJournal::Seams seams;
+    seams.Clock = &b.clock;
+    seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    new MatchJournal(journal, *b.window, seams, std::nullopt);
+    TypeOnThePeriod(state, b);
 }
 
 // Everything painted once into an image of the window's size.
@@ -126,6 +169,13 @@ BENCHMARK(BM_ClockTick)
     ->Args({3840, 2160, 1000})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypedKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypedKeyJournalled)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MedicalTick)
+    ->Args({1920, 1080, 40})
+    ->Args({1920, 1080, 100})
+    ->Args({3840, 2160, 100})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MedicalKey)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

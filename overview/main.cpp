@@ -2,8 +2,8 @@
 #include "frmoverview.h"
 #include "mqttclient.h"
 #include "tickset/timesource.h"
-#include "tournament.h"
 #include "topiclevel.h"
+#include "tournament.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Every mat of one event, from an MQTT broker."));
+    parser.setApplicationDescription(
+        QStringLiteral("Every mat of one event, from an MQTT broker."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption event({QStringLiteral("e"), QStringLiteral("event")},
@@ -27,7 +28,8 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("name"));
     const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Broker (127.0.0.1)."),
                                   QStringLiteral("host"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (1883; 8883 with TLS)."),
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Port (1883; 8883 with TLS)."),
                                   QStringLiteral("port"));
     const QCommandLineOption tls(QStringLiteral("tls"), QStringLiteral("Connect with TLS."));
     const QCommandLineOption caFile(QStringLiteral("cafile"),
@@ -36,7 +38,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption user(QStringLiteral("user"),
                                   QStringLiteral("User name; the password is asked for."),
                                   QStringLiteral("name"));
-    const QCommandLineOption fullScreen(QStringLiteral("full-screen"), QStringLiteral("Fill the screen."));
+    const QCommandLineOption fullScreen(QStringLiteral("full-screen"),
+                                        QStringLiteral("Fill the screen."));
     parser.addOptions({event, host, port, tls, caFile, user, fullScreen});
     parser.process(app);
 
@@ -51,8 +54,8 @@ int main(int argc, char* argv[]) {
     connection.Tls = parser.isSet(tls);
     connection.CaFile = parser.value(caFile);
     bool portOk = true;
-    const int portNumber = parser.isSet(port) ? parser.value(port).toInt(&portOk)
-                                              : (connection.Tls ? 8883 : 1883);
+    const int portNumber =
+        parser.isSet(port) ? parser.value(port).toInt(&portOk) : (connection.Tls ? 8883 : 1883);
     if (!portOk || portNumber < 1 || portNumber > 65535) {
         std::fprintf(stderr, "Not a port: %s\n", qPrintable(parser.value(port)));
         return 2;
@@ -68,8 +71,8 @@ int main(int argc, char* argv[]) {
             QLineEdit::Password, {}, &ok);
         if (!ok) return 1;
     }
-    connection.ClientId = QStringLiteral("tallymat-overview-") +
-                          QUuid::createUuid().toString(QUuid::Id128).left(12);
+    connection.ClientId =
+        QStringLiteral("tallymat-overview-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 
     Tickset::SteadyTimeSource clock;
     Tournament tournament(eventName, clock, [] { return QDateTime::currentMSecsSinceEpoch(); });

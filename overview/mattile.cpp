@@ -36,6 +36,8 @@ QStringList MatTile::Lines() const {
                       QStringLiteral("Period %1").arg(Points(s.Period)),
                       m_view->ClockText(m_localMs),
                       QStringLiteral("Riding %1").arg(m_view->RidingText(m_localMs))};
+    if (const QString medical = m_view->MedicalText(m_localMs); !medical.isEmpty())
+        lines.append(medical);
     if (!m_view->LastBoutText().isEmpty())
         lines.append(QStringLiteral("Last: ") + m_view->LastBoutText());
     if (Offline())
@@ -87,4 +89,6 @@ void MatTile::paintEvent(QPaintEvent*) {
         line(QStringLiteral("Last: ") + m_view->LastBoutText(), 7.7, 0.8, text, Qt::AlignLeft);
     if (offline)
         line(Lines().back(), 8.7, 0.9, QColor(0xff, 0x90, 0x90), Qt::AlignLeft);
+    else if (const QString medical = m_view->MedicalText(m_localMs); !medical.isEmpty())
+        line(medical, 8.6, 1.0, QColor(0xff, 0x60, 0x60), Qt::AlignLeft);
 }

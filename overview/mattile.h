@@ -21,7 +21,8 @@ public:
     QString Mat() const { return m_mat; }
     bool Offline() const;
     // The lines as drawn, for tests and for reading aloud: "Home 3", "Guest 1", "Period 2",
-    // "1:47.5", "Riding Home 0:12.5", "Last: ..." and, offline, "Offline since 14:03:12".
+    // "1:47.5", "Riding Home 0:12.5", "Injury Home 1:12.4" while one runs,
+    // "Last: ..." and, offline, "Offline since 14:03:12".
     QStringList Lines() const;
 
 protected:

@@ -27,12 +27,14 @@ bool MatView::TakeState(const QByteArray& payload, bool retained, std::int64_t l
     const QJsonValue sentWall = message.value(QStringLiteral("wallClockMs"));
     // A live message is as good as new; a kept one is as old as the two wall clocks say
     // (never less than nothing, should the clocks disagree).
-    if (retained && sentWall.isDouble()) age = std::max<std::int64_t>(0, wallMs - sentWall.toInteger());
+    if (retained && sentWall.isDouble())
+        age = std::max<std::int64_t>(0, wallMs - sentWall.toInteger());
     m_state = std::move(match);
     m_senderAtArrival = serverTime.toInteger() + age;
     m_localAtArrival = localMs;
     const QJsonObject teams = state.value(QStringLiteral("teams")).toObject();
-    m_homeName = teams.value(QStringLiteral("home")).toObject().value(QStringLiteral("name")).toString();
+    m_homeName =
+        teams.value(QStringLiteral("home")).toObject().value(QStringLiteral("name")).toString();
     m_guestName =
         teams.value(QStringLiteral("guest")).toObject().value(QStringLiteral("name")).toString();
     m_lastSeenWallMs = retained && sentWall.isDouble() ? sentWall.toInteger() : wallMs;
@@ -66,7 +68,22 @@ bool MatView::TakeBout(const QByteArray& payload) {
 
 bool MatView::Running() const {
     return m_state &&
-           (m_state->Clock.Running || m_state->HomeRiding.Running || m_state->GuestRiding.Running);
+           (m_state->Clock.Running || m_state->HomeRiding.Running || m_state->GuestRiding.Running ||
+            m_state->HomeMedical.Running || m_state->GuestMedical.Running);
+}
+
+QString MatView::MedicalText(std::int64_t localMs) const {
+    static const char* const names[] = {"Injury", "Blood", "Recovery", "Head/Neck"};
+    if (!m_state) return {};
+    const std::int64_t now = SenderNow(localMs);
+    for (const auto& [medical, name] : {std::pair{&m_state->HomeMedical, &m_homeName},
+                                        std::pair{&m_state->GuestMedical, &m_guestName}}) {
+        if (!medical->Running || !medical->Showing) continue;
+        return QStringLiteral("%1 %2 %3")
+            .arg(QLatin1String(names[std::size_t(*medical->Showing)]), *name,
+                 TenthsText(medical->ShownAt(now)));
+    }
+    return {};
 }
 
 std::int64_t MatView::SenderNow(std::int64_t localMs) const {

@@ -39,6 +39,9 @@ public:
     QString ClockText(std::int64_t localMs) const;
     // the riding-time lead, "Home 0:12.5", "Guest 0:03.0" or "0:00.0" when even.
     QString RidingText(std::int64_t localMs) const;
+    // a running medical timer, "Injury Home 1:12.4" (time left, or used where there is no
+    // limit), or empty when none runs;
+    QString MedicalText(std::int64_t localMs) const;
     // "Match 12 · 125 · Home 5 – 3 Guest", or empty before the first bout.
     QString LastBoutText() const { return m_lastBout; }
 

@@ -12,7 +12,7 @@
 
 frmScoreboard::frmScoreboard(modWrestling& settings, Platform platform, QWidget* parent)
     : QWidget(parent), Settings(settings), Count(settings, *platform.Clock, platform.Beep),
-      ShowDigitsModule(settings), m_platform(std::move(platform)) {
+      ShowDigitsModule(settings), Medical(*platform.Clock), m_platform(std::move(platform)) {
     setObjectName(QStringLiteral("frmScoreboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "digitarray.h"
 #include "matchstate.h"
+#include "medicaltimers.h"
 #include "modcount.h"
 #include "modshowdigits.h"
 #include "modstretch.h"
@@ -51,6 +52,8 @@ public:
     void HomeAdvantage();
     void GuestAdvantage();
     void NoAdvantage();
+    // Starts the wrestler's medical timer (stopping the match clock), or stops it again.
+    void ToggleMedical(MedicalTimers::Side side, MedicalTimer timer);
     // F11 or Alt+Enter; Esc leaves full screen.
     void ToggleFullScreen();
 
@@ -61,6 +64,14 @@ public:
     void OnTick();
     void UpdateAdStatus();
     void UpdateAdColors();
+
+    // ---- medical timers (frmscoreboardmedical.cpp) ----
+    // The tick's part: an allowance that has run out stops and sounds the buzzer once; then
+    // the timers are shown. True when one ran out now.
+    bool UpdateMedical();
+    // Shows each wrestler's timer in place of the team score, or the team score again; never
+    // acts on a run-out.
+    void ShowMedical();
 
     // ---- construction and appearance (frmscoreboarddesign.cpp) ----
     void UpdateLabels();
@@ -84,6 +95,7 @@ public:
     modCount Count;
     modShowDigits ShowDigitsModule;
     modStretch Stretch;
+    MedicalTimers Medical;
     int AdvantageKey = 0;
     bool BuzzerPlaying = false;
 
@@ -113,6 +125,12 @@ public:
     Tickset::TimeKeeper* tkHomeAd = nullptr;
     Tickset::TimeKeeper* tkVisitorAd = nullptr;
     Tickset::TimeLED* tledAd = nullptr;
+    // The medical timers, over the team scores while one shows.
+    Tickset::TimeLED* tledHomeMedical = nullptr;
+    Tickset::TimeLED* tledGuestMedical = nullptr;
+    // The riding-time point, beside the leader's advantage indicator.
+    QLabel* lblHomeRidingPoint = nullptr;
+    QLabel* lblGuestRidingPoint = nullptr;
     QTimer* tmrClock1 = nullptr;
     WavPlayer* mmcBuzzer = nullptr;
     // The form's controls in the order they were created (each digit counts as one).
@@ -128,16 +146,19 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // construction
     void CreateControls();
     void CreateAdvantageControls();
+    void CreateMedicalControls();
     PictureBox* CreateFrame(const char* name, int left, int top, int width, int height);
     DigitArray CreateDigits(PictureBox* frame, const char* name, int size,
                             std::initializer_list<int> lefts, std::initializer_list<int> tops);
+    // changing: a caption that changes while the match runs, kept as pictures.
     QLabel* CreateLabel(const char* name, const QString& text, int left, int top, int width,
-                        int height, double points);
+                        int height, double points, bool changing = false);
     Shape* CreateShape(const char* name, Shape::Kind kind, int left, int top, int width, int height,
                        QWidget* container);
     void RecordLayout();
@@ -148,6 +169,8 @@ private:
     void ConnectKeys();
     void RouteKeys(const DigitArray& display, std::function<void(int KeyAscii)> keyPress);
     void PeriodKeyPress(int KeyAscii);
+    // At the start of a tiebreaker pair the rule set may clear both riding times.
+    void ClearRidingTimeFor(int periodBefore);
     void ClockKeyPress(int KeyAscii);
     void TledAdKeyPress(int KeyAscii);
     void SetAdvantageKey(int KeyCode);
@@ -166,7 +189,11 @@ private:
     // Shows the clock and the lead as they stand, without acting on a run-out.
     void ShowClockFace();
     void RefreshAdvantage();
+    // The riding-time point in the leader's colour, where the rule set scores riding time.
+    void ShowRidingPoint(Tickset::Seconds home, Tickset::Seconds guest);
     void ResetAdvantageTimes();
+    // The tick runs while the match clock or a medical timer runs, and only then.
+    void StopTickWhenIdle();
 
     // buzzer
     void OpenBuzzer();

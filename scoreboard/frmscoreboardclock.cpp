@@ -4,9 +4,11 @@
 
 #include "lumiseg.h"
 #include "modwrestling.h"
+#include "ruleset.h"
 #include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
+#include <QLabel>
 #include <QTimer>
 
 using Tickset::Seconds;
@@ -17,8 +19,12 @@ constexpr int HomeHolds = 37, GuestHolds = 39;
 
 void frmScoreboard::OnTick() {
     const bool wasRunning = Count.IsClockRunning(0);
+    const bool allowanceRanOut = UpdateMedical();
     UpdateClocks();
-    if (wasRunning && !Count.IsClockRunning(0)) NoteChanges(QLatin1String(ChangeReason::RanOut));
+    if (wasRunning && !Count.IsClockRunning(0))
+        NoteChanges(QLatin1String(ChangeReason::RanOut));
+    else if (allowanceRanOut)
+        NoteChanges(QLatin1String(ChangeReason::AllowanceRanOut));
 }
 
 void frmScoreboard::UpdateClocks() {
@@ -27,7 +33,8 @@ void frmScoreboard::UpdateClocks() {
     const Seconds t = Count.GetClockTime(0);
     Count.ShowClock(t, pledClock, shpTime);
     if (t <= Seconds()) {
-        if (tmrClock1->isActive()) Buzzer();
+        // The tick may be running for a medical timer over a clock that stands at zero.
+        if (tmrClock1->isActive() && Count.IsClockRunning(0)) Buzzer();
         // However late this reading comes, riding time ends where the match time did.
         if (runOut) {
             tkHomeAd->StopAt(*runOut);
@@ -37,7 +44,11 @@ void frmScoreboard::UpdateClocks() {
         FollowClock();
     }
     RefreshAdvantage();
-    if (!Count.IsClockRunning(0)) tmrClock1->stop();
+    StopTickWhenIdle();
+}
+
+void frmScoreboard::StopTickWhenIdle() {
+    if (!Count.IsClockRunning(0) && !Medical.AnyRunning()) tmrClock1->stop();
 }
 
 void frmScoreboard::ShowClockFace() {
@@ -77,6 +88,15 @@ void frmScoreboard::RefreshAdvantage() {
                                                              : QStringLiteral("1,.1"));
     tledAd->setCaption(lead.ToSingle());
     UpdateAdColors();
+    ShowRidingPoint(home, guest);
+}
+
+void frmScoreboard::ShowRidingPoint(Seconds home, Seconds guest) {
+    const std::int16_t pointAt = RuleSets::Get(Settings.RuleSet).ridingPointSeconds;
+    const Seconds lead = home > guest ? home - guest : guest - home;
+    const bool point = pointAt > 0 && lead >= Seconds::FromWhole(pointAt);
+    lblHomeRidingPoint->setVisible(point && home > guest);
+    lblGuestRidingPoint->setVisible(point && guest > home);
 }
 
 void frmScoreboard::UpdateAdColors() {

@@ -5,6 +5,7 @@
 #include "lumiseg.h"
 #include "media/wavplayer.h"
 #include "modwrestling.h"
+#include "ruleset.h"
 #include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
@@ -14,6 +15,7 @@ using Tickset::Seconds;
 
 namespace {
 constexpr int ArrowLeft = 37, ArrowUp = 38, ArrowRight = 39, ArrowDown = 40;
+using Side = MedicalTimers::Side;
 } // namespace
 
 // ---- key routes -------------------------------------------------------------------------
@@ -71,6 +73,20 @@ void frmScoreboard::ConnectKeys() {
         TledAdKeyPress(keyAscii);
         NoteChanges(reason);
     });
+    // A medical timer shown over a team score takes no typed entry, but a click may give it
+    // the focus; the command keys go on working there.
+    for (Tickset::TimeLED* medical : {tledHomeMedical, tledGuestMedical}) {
+        connect(medical, &Tickset::TimeLED::KeyDown, this, [this](int keyCode, int) {
+            const QString reason = KeyDownReason(keyCode);
+            AllKeyDown(keyCode);
+            NoteChanges(reason);
+        });
+        connect(medical, &Tickset::TimeLED::KeyPress, this, [this](int keyAscii) {
+            const QString reason = KeyPressReason(keyAscii);
+            AllKeyPress(keyAscii);
+            NoteChanges(reason);
+        });
+    }
 }
 
 QString frmScoreboard::KeyDownReason(int KeyCode) const {
@@ -113,6 +129,22 @@ void frmScoreboard::RunCommand(Command command) {
         return ShowHelp();
     case Command::ShowOptions:
         return ShowOptions();
+    case Command::HomeInjury:
+        return ToggleMedical(Side::Home, MedicalTimer::Injury);
+    case Command::GuestInjury:
+        return ToggleMedical(Side::Guest, MedicalTimer::Injury);
+    case Command::HomeBlood:
+        return ToggleMedical(Side::Home, MedicalTimer::Blood);
+    case Command::GuestBlood:
+        return ToggleMedical(Side::Guest, MedicalTimer::Blood);
+    case Command::HomeRecovery:
+        return ToggleMedical(Side::Home, MedicalTimer::Recovery);
+    case Command::GuestRecovery:
+        return ToggleMedical(Side::Guest, MedicalTimer::Recovery);
+    case Command::HomeHeadNeck:
+        return ToggleMedical(Side::Home, MedicalTimer::HeadNeck);
+    case Command::GuestHeadNeck:
+        return ToggleMedical(Side::Guest, MedicalTimer::HeadNeck);
     }
 }
 
@@ -120,6 +152,9 @@ void frmScoreboard::StartStopClock() {
     if (Count.IsClockRunning(0)) {
         Count.StopClock(0);
     } else {
+        // The match goes on: every medical stoppage ends.
+        Medical.StopAll();
+        ShowMedical();
         Count.StartClock(0);
         tmrClock1->start();
     }
@@ -132,6 +167,8 @@ void frmScoreboard::ResetClock() {
 }
 
 void frmScoreboard::NewMatch() {
+    Medical.Reset();
+    ShowMedical();
     ShowDigitsModule.ShowDigits(pledHomeMatch, QStringLiteral("0"), -1, 99);
     ShowDigitsModule.ShowDigits(pledGuestMatch, QStringLiteral("0"), -1, 99);
     ResetAdvantageTimes();
@@ -142,7 +179,9 @@ void frmScoreboard::NewMatch() {
 }
 
 void frmScoreboard::NextPeriod() {
+    const int before = pledPeriod.front()->Caption();
     ShowDigitsModule.ShowDigits(pledPeriod, QStringLiteral("+1"), -1, 9);
+    ClearRidingTimeFor(before);
     PresetPeriodClock();
     UpdateClocks();
 }
@@ -174,6 +213,28 @@ void frmScoreboard::ShowOptions() {
     mmcBuzzer->Command(QStringLiteral("Open"));
 }
 
+void frmScoreboard::ToggleMedical(Side side, MedicalTimer timer) {
+    const RuleSet& rules = RuleSets::Get(Settings.RuleSet);
+    if (!MedicalTimers::Offers(rules, timer)) return;
+    if (!Medical.IsShowing(side, timer) && Count.IsClockRunning(0)) StartStopClock();
+    Medical.Toggle(side, timer, rules);
+    ShowMedical();
+    if (Medical.AnyRunning()) tmrClock1->start();
+    // An allowance already used up runs out at once, as a clock started at zero does.
+    UpdateMedical();
+    StopTickWhenIdle();
+}
+
+void frmScoreboard::ClearRidingTimeFor(int periodBefore) {
+    const int period = pledPeriod.front()->Caption();
+    if (period == periodBefore) return;
+    for (std::int16_t cleared : RuleSets::Get(Settings.RuleSet).ridingClearedAt)
+        if (cleared != 0 && cleared == period) {
+            ResetAdvantageTimes();
+            RefreshAdvantage();
+        }
+}
+
 void frmScoreboard::HomeAdvantage() {
     SetAdvantageKey(ArrowLeft);
 }
@@ -194,7 +255,9 @@ void frmScoreboard::SetAdvantageKey(int KeyCode) {
 // ---- typed entry ------------------------------------------------------------------------
 
 void frmScoreboard::PeriodKeyPress(int KeyAscii) {
+    const int before = pledPeriod.front()->Caption();
     ShowDigitsModule.DigitKeyPress(pledPeriod, KeyAscii, 1, 9);
+    ClearRidingTimeFor(before);
     PresetPeriodClock();
 }
 

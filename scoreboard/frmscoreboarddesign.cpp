@@ -1,6 +1,8 @@
 // The scoreboard's controls, their design positions (twips) and their colours.
 #include "frmscoreboard.h"
 
+#include "displayfocus.h"
+#include "cachedlabel.h"
 #include "ledcolor.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
@@ -17,6 +19,16 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+
+void SetLabelColor(QLabel* label, int bgr) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, FromBgr(bgr));
+    label->setPalette(palette);
+}
+
+} // namespace
 
 PictureBox* frmScoreboard::CreateFrame(const char* name, int left, int top, int width, int height) {
     auto* frame = new PictureBox(this);
@@ -46,8 +58,8 @@ DigitArray frmScoreboard::CreateDigits(PictureBox* frame, const char* name, int 
 }
 
 QLabel* frmScoreboard::CreateLabel(const char* name, const QString& text, int left, int top,
-                                   int width, int height, double points) {
-    auto* label = new QLabel(text, this);
+                                   int width, int height, double points, bool changing) {
+    QLabel* label = changing ? new CachedLabel(text, this) : new QLabel(text, this);
     label->setObjectName(QLatin1String(name));
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
@@ -113,6 +125,7 @@ void frmScoreboard::CreateControls() {
     // The advantage display's right margin may reach under the guest team frame; the frame
     // stays whole on top.
     picGuestScore->raise();
+    CreateMedicalControls();
 
     constexpr double big = 21.75;
     lblHomeScore = CreateLabel("lblHomeScore", QStringLiteral("Home"), 0, 120, 2295, 555, big);
@@ -122,9 +135,17 @@ void frmScoreboard::CreateControls() {
     Label3 = CreateLabel("Label3", QStringLiteral("Period"), 3840, 2520, 2295, 555, big);
     Label2 = CreateLabel("Label2", QStringLiteral("Weight"), 6233, 2520, 2895, 555, big);
     Label5 = CreateLabel("Label5", QStringLiteral("Time Advantage"), 2753, 4680, 3975, 555, big);
-    Label6 = CreateLabel("Label6", QStringLiteral("Team"), 353, 4740, 1455, 555, big);
-    Label7 = CreateLabel("Label7", QStringLiteral("Team"), 7673, 4740, 1455, 555, big);
+    // Their captions turn into a medical timer's name and back.
+    Label6 = CreateLabel("Label6", QStringLiteral("Team"), 353, 4740, 1455, 555, big, true);
+    Label7 = CreateLabel("Label7", QStringLiteral("Team"), 7673, 4740, 1455, 555, big, true);
     Label4 = CreateLabel("Label4", QStringLiteral("Match Time"), 2693, 2230, 4095, 375, 11.25);
+    // In the gaps between the team captions and the advantage indicators.
+    lblHomeRidingPoint =
+        CreateLabel("lblHomeRidingPoint", QStringLiteral("+1"), 1845, 4680, 660, 555, big, true);
+    lblGuestRidingPoint =
+        CreateLabel("lblGuestRidingPoint", QStringLiteral("+1"), 6990, 4680, 660, 555, big, true);
+    lblHomeRidingPoint->hide();
+    lblGuestRidingPoint->hide();
 
     // Keys that type no character, so no command or typed entry can be affected.
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -185,6 +206,32 @@ void frmScoreboard::CreateAdvantageControls() {
     Controls.append(tledAd);
 }
 
+void frmScoreboard::CreateMedicalControls() {
+    // Over the team score frame, as wide and as high: minutes, seconds and tenths.
+    auto medical = [this](const char* name, int left) {
+        auto* t = qobject_cast<Tickset::TimeLED*>(
+            Tickset::CreateControl(QStringLiteral("Tickset.TimeLED"), this));
+        t->setObjectName(QLatin1String(name));
+        Tickset::PropertyBag design;
+        design.Write(QStringLiteral("PPaddingH"), 70, 90);
+        design.Write(QStringLiteral("PPaddingV"), 367, 90);
+        design.Write(QStringLiteral("PPaddingI"), 60, 90);
+        design.Write(QStringLiteral("PPaddingD"), 30, 90);
+        design.Write(QStringLiteral("PSize"), 51, 45);
+        design.Write(QStringLiteral("PGroupLengths"), QStringLiteral("1,2,1"),
+                     QStringLiteral("2,2"));
+        design.Write(QStringLiteral("PGroupDividers"), QStringLiteral("60,1,.1"),
+                     QStringLiteral("60,1"));
+        t->ReadProperties(design);
+        t->move(TwipsToPixels(left), TwipsToPixels(5240));
+        t->hide();
+        Controls.append(t);
+        return t;
+    };
+    tledHomeMedical = medical("tledHomeMedical", 120);
+    tledGuestMedical = medical("tledGuestMedical", 6945);
+}
+
 void frmScoreboard::RecordLayout() {
     Stretch.RecordLayout(this, Controls);
 }
@@ -198,6 +245,13 @@ void frmScoreboard::SetLedTypes() {
 QList<PictureBox*> frmScoreboard::Frames() const {
     return {picHomeMatch, picGuestMatch, picClock,     picMatch,
             picPeriod,    picWeight,     picHomeScore, picGuestScore};
+}
+
+bool frmScoreboard::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab: one stop per display, as the board reads, row by row.
+    return MoveDisplayFocus({picHomeMatch, picClock, picGuestMatch, picMatch, picPeriod, picWeight,
+                             picHomeScore, tledAd, picGuestScore},
+                            next);
 }
 
 void frmScoreboard::MarkFocus(QWidget* focused) {
@@ -232,9 +286,16 @@ void frmScoreboard::UpdateFormColors() {
     SetLedColors(pledHomeMatch, s.HomeColor, s);
     SetLedColors(pledGuestScore, s.VisitorColor, s);
     SetLedColors(pledGuestMatch, s.VisitorColor, s);
+    SetLedColors(tledHomeMedical, s.HomeColor, s);
+    SetLedColors(tledGuestMedical, s.VisitorColor, s);
     shpTimeHolder->setBorderColor(s.TextColor);
     tledAd->setSeparatorColor(s.TextColor);
+    tledHomeMedical->setSeparatorColor(s.TextColor);
+    tledGuestMedical->setSeparatorColor(s.TextColor);
     modColor::SetControlColors(Controls, s);
+    SetLabelColor(lblHomeRidingPoint, s.HomeColor);
+    SetLabelColor(lblGuestRidingPoint, s.VisitorColor);
     for (PictureBox* frame : Frames())
         frame->setFocusColor(s.TextColor);
+    ShowMedical();
 }

@@ -62,6 +62,8 @@ MatchState frmScoreboard::CaptureState() {
                                                : AdvantageHolder::None;
     s.HomeRiding = CaptureKeeper(*tkHomeAd);
     s.GuestRiding = CaptureKeeper(*tkVisitorAd);
+    s.HomeMedical = Medical.State(MedicalTimers::Side::Home);
+    s.GuestMedical = Medical.State(MedicalTimers::Side::Guest);
     return s;
 }
 
@@ -94,6 +96,10 @@ void frmScoreboard::RestoreState(const MatchState& state) {
     AdvantageKey = state.Advantage == AdvantageHolder::Home    ? ArrowLeft
                    : state.Advantage == AdvantageHolder::Guest ? ArrowRight
                                                                : ArrowUp;
+    Medical.SetState(MedicalTimers::Side::Home, state.HomeMedical);
+    Medical.SetState(MedicalTimers::Side::Guest, state.GuestMedical);
+    if (Medical.AnyRunning()) tmrClock1->start();
+    ShowMedical();
     UpdateAdStatus();
     NoteChanges(QLatin1String(ChangeReason::Restored));
 }

@@ -2,6 +2,7 @@
 
 #include "frmscoreboard.h"
 #include "settings/modsettings.h"
+#include "settings/settingsstore.h"
 #include "tallymatlogo.h"
 #include "twips.h"
 
@@ -64,6 +65,9 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     lblMadeBy =
         label("lblMadeBy", QStringLiteral("By the Tallymat developers"), 3120, 2760, 2655, 255);
     lblMadeBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblRestored = label("lblRestored", QString(), 2520, 2550, 3255, 210);
+    lblRestored->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblRestored->hide();
 
     cmdHelp = new QPushButton(QStringLiteral("&Help"), frameSplash);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -106,6 +110,16 @@ void frmSplash::Load() {
                             .arg(TALLYMAT_VERSION_MINOR)
                             .arg(TALLYMAT_VERSION_PATCH));
     LoadSettings(m_settings, m_store, m_platform.ProgramFolder);
+    // Said once, from the event loop, so the start window is on the screen behind it.
+    const QString problem = m_store.Problem();
+    if (!problem.isEmpty() && m_platform.ShowMessage)
+        QMetaObject::invokeMethod(
+            this, [this, problem] { m_platform.ShowMessage(this, problem); }, Qt::QueuedConnection);
+}
+
+void frmSplash::ShowRestored(const QString& line) {
+    lblRestored->setText(line);
+    lblRestored->setVisible(!line.isEmpty());
 }
 
 QString frmSplash::SystemName() {

@@ -20,6 +20,8 @@ public:
               QWidget* parent = nullptr);
 
     void GoScore();
+    // One line on what the scoreboard will bring back from the journal.
+    void ShowRestored(const QString& line);
     static QString SystemName();
 
     QLabel* picLogo = nullptr;
@@ -32,6 +34,7 @@ public:
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdOptions = nullptr;
     QLabel* lblMadeBy = nullptr;
+    QLabel* lblRestored = nullptr;
 
 signals:
     // The scoreboard that GoScore opened.

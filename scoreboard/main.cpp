@@ -1,10 +1,13 @@
+#include "boutexport.h"
 #include "feed/followscoreboard.h"
 #include "feed/livefeed.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
+#include "journal.h"
+#include "matchjournal.h"
+#include "modwrestling.h"
 #include "mqtt/keychainvault.h"
 #include "mqtt/matpublisher.h"
-#include "modwrestling.h"
 #include "options/dialogs.h"
 #include "options/showoptionsdialog.h"
 #include "settings/feedsettings.h"
@@ -13,14 +16,51 @@
 #include "tallymatlogo.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QInputDialog>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+void NameTheProgram() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tallymat"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallymat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
+}
+
+QString JournalFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// tallymat --export-bouts FILE: the bout log as CSV, without a window.
+int ExportBoutsAndQuit(int argc, char* argv[], const QString& file) {
+    QCoreApplication app(argc, argv);
+    NameTheProgram();
+    QString error;
+    int count = 0;
+    if (!ExportBouts(JournalFolder(), file, &error, &count)) {
+        std::fprintf(stderr, "tallymat: cannot export the bouts: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%d bouts written to %s\n", count, qPrintable(file));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const QString file = ExportBoutsArgument(argc, argv); !file.isEmpty())
+        return ExportBoutsAndQuit(argc, argv, file);
+
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tallymat"));
-    QApplication::setApplicationName(QStringLiteral("Tallymat"));
-    QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
+    NameTheProgram();
     QApplication::setWindowIcon(TallymatLogo(256));
+
+    Journal journal(JournalFolder());
+    QString refused;
+    const std::optional<MatchState> restore = JournalledMatch(journal, &refused);
 
     modWrestling settings;
     QSettingsStore store;
@@ -35,19 +75,38 @@ int main(int argc, char* argv[]) {
     MatPublisher mqtt(settings, *platform.Clock, vault);
     mqtt.Begin([](const QString& prompt) -> std::optional<QString> {
         bool ok = false;
-        const QString password = QInputDialog::getText(
-            nullptr, QStringLiteral("Tournament broker"), prompt, QLineEdit::Password, {}, &ok);
+        const QString password = QInputDialog::getText(nullptr, QStringLiteral("Tournament broker"),
+                                                       prompt, QLineEdit::Password, {}, &ok);
         return ok ? std::optional(password) : std::nullopt;
     });
-    platform.ShowOptions = [&settings, &store, &feed, &mqtt](QWidget* owner) {
-        OptionsDialogs dialogs = OptionsDialogs::Real();
-        dialogs.Mqtt = &mqtt;
-        ShowOptionsDialog(settings, store, std::move(dialogs), owner);
+    OptionsDialogs dialogs = OptionsDialogs::Real();
+    dialogs.ExportBouts = [](const QString& file, QString* error, int* count) {
+        return ExportBouts(JournalFolder(), file, error, count);
+    };
+    dialogs.Mqtt = &mqtt;
+    platform.ShowOptions = [&settings, &store, &feed, &mqtt, dialogs](QWidget* owner) {
+        ShowOptionsDialog(settings, store, dialogs, owner);
         feed.ApplySettings();
         mqtt.ApplySettings();
     };
 
     auto* splash = new frmSplash(settings, store, platform);
+    if (restore && MatchJournal::WorthRestoring(*restore))
+        splash->ShowRestored(RestoredSummary(*restore));
+    QObject::connect(splash, &frmSplash::ScoreboardOpened, [&](QWidget* opened) {
+        auto* board = qobject_cast<frmScoreboard*>(opened);
+        if (!board) return;
+        MatchJournal::Seams seams;
+        seams.Clock = platform.Clock;
+        seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        seams.Notify = [board, show = platform.ShowMessage](const QString& text) {
+            // From the event loop, never from inside a key or a tick.
+            QMetaObject::invokeMethod(
+                board, [board, show, text] { show(board, text); }, Qt::QueuedConnection);
+        };
+        new MatchJournal(journal, *board, seams, restore); // the board's child
+        if (!refused.isEmpty()) seams.Notify(refused);
+    });
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&feed](QWidget* opened) {
         if (auto* board = qobject_cast<frmScoreboard*>(opened)) FollowScoreboard(feed, *board);
     });

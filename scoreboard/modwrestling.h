@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/ruleset.h"
 #include "settings/feedsettings.h"
 #include "settings/mqttsettings.h"
 
@@ -27,6 +28,15 @@ struct modWrestling {
     std::int16_t Home1Key = 'q';
     std::int16_t Visitor1Key = 'w';
     std::int16_t BuzzerKey = 'b';
+    // The medical timers: lower case for the home wrestler, upper case for the guest.
+    std::int16_t HomeInjuryKey = 'i';
+    std::int16_t VisitorInjuryKey = 'I';
+    std::int16_t HomeBloodKey = 'd';
+    std::int16_t VisitorBloodKey = 'D';
+    std::int16_t HomeRecoveryKey = 'v';
+    std::int16_t VisitorRecoveryKey = 'V';
+    std::int16_t HomeHeadNeckKey = 'n';
+    std::int16_t VisitorHeadNeckKey = 'N';
 
     QString BuzzerFile;
     QString HomeText = QStringLiteral("Home");
@@ -34,6 +44,8 @@ struct modWrestling {
 
     // Index = period number; index 0 is unused.
     std::array<std::int16_t, 10> PeriodDuration{0, 120, 120, 120, 60, 30, 30, 60, 30, 30};
+    // Custom: the lengths above as typed. A preset filled them and brings its allowances.
+    RuleSetId RuleSet = RuleSetId::Custom;
 
     std::int16_t LEDType = 0;
 

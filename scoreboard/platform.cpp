@@ -5,6 +5,7 @@
 #include "tickset/timesource.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 Platform Platform::Real() {
     Platform p;
@@ -13,5 +14,8 @@ Platform Platform::Real() {
     p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new SoundEffectPlayer(parent); };
     p.ProgramFolder = QCoreApplication::applicationDirPath();
     p.ShowHelp = [folder = p.ProgramFolder] { frmHelp::ShowHelp(folder); };
+    p.ShowMessage = [](QWidget* owner, const QString& text) {
+        QMessageBox::warning(owner, QStringLiteral("Tallymat"), text);
+    };
     return p;
 }

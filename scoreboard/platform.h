@@ -20,6 +20,8 @@ struct Platform {
     std::function<void()> ShowHelp;
     // Shows the options dialog modally over owner; returns when it has closed.
     std::function<void(QWidget* owner)> ShowOptions;
+    // Tells the operator something that needs no answer, in a modal message box over owner.
+    std::function<void(QWidget* owner, const QString& text)> ShowMessage;
     QString ProgramFolder;
 
     static Platform Real();

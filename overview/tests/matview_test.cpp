@@ -39,7 +39,7 @@ QByteArray RunningState(std::int64_t serverTimeMs, std::int64_t wallClockMs) {
 TEST(MatView, TheClockRunsOnHereFromTheSendersInstants) {
     const struct {
         const char* name;
-        std::int64_t sentAt;   // sender's clock when sent
+        std::int64_t sentAt; // sender's clock when sent
         bool retained;
         std::int64_t sentWall; // sender's wall clock when sent; here it is 5'000'000
         std::int64_t later;    // ms on this side after arrival
@@ -58,14 +58,47 @@ TEST(MatView, TheClockRunsOnHereFromTheSendersInstants) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MatView view;
-        ASSERT_TRUE(view.TakeState(RunningState(c.sentAt, c.sentWall), c.retained, 77'000,
-                                   5'000'000));
+        ASSERT_TRUE(
+            view.TakeState(RunningState(c.sentAt, c.sentWall), c.retained, 77'000, 5'000'000));
         EXPECT_TRUE(view.Running());
         EXPECT_EQ(view.ClockText(77'000 + c.later), QString::fromLatin1(c.clock));
         EXPECT_EQ(view.RidingText(77'000 + c.later), QString::fromLatin1(c.riding));
         EXPECT_EQ(view.HomeName(), "Lions");
         EXPECT_EQ(view.State().HomeMatch, 4);
     }
+}
+
+TEST(MatView, ARunningMedicalTimerShowsWithItsTimeLeft) {
+    MatchState match;
+    match.GuestMedical.Showing = MedicalTimer::Injury;
+    match.GuestMedical.Used[0] = Tickset::Seconds::FromTenths(500);
+    match.GuestMedical.Allowance = Tickset::Seconds::FromTenths(900);
+    match.GuestMedical.Running = true;
+    match.GuestMedical.StartedAtMs = 600'000;
+    QJsonObject state = match.ToJson();
+    state["teams"] = QJsonObject{{"home", QJsonObject{{"name", "Lions"}}},
+                                 {"guest", QJsonObject{{"name", "Bears"}}}};
+    const QByteArray message = QJsonDocument(QJsonObject{{"type", "state"},
+                                                         {"serverTimeMs", 601'000},
+                                                         {"wallClockMs", 0},
+                                                         {"state", state}})
+                                   .toJson(QJsonDocument::Compact);
+    MatView view;
+    ASSERT_TRUE(view.TakeState(message, false, 0, 0));
+    EXPECT_TRUE(view.Running());
+    // 90 s allowed, 50 s used before, 1 s at arrival and 12.3 s since.
+    EXPECT_EQ(view.MedicalText(12'300), "Injury Bears 0:26.7");
+    EXPECT_EQ(view.MedicalText(60'000), "Injury Bears 0:00.0");
+
+    match.GuestMedical.Running = false; // stopped: the tile no longer shows it
+    state = match.ToJson();
+    MatView stopped;
+    ASSERT_TRUE(stopped.TakeState(
+        QJsonDocument(QJsonObject{{"type", "state"}, {"serverTimeMs", 601'000}, {"state", state}})
+            .toJson(QJsonDocument::Compact),
+        false, 0, 0));
+    EXPECT_TRUE(stopped.MedicalText(0).isEmpty());
+    EXPECT_FALSE(stopped.Running());
 }
 
 TEST(MatView, WhatCannotBeReadChangesNothing) {

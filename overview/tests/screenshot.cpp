@@ -1,5 +1,6 @@
 // The overview of a tournament on eight mats, for docs/: overview_screenshot <file.png>
 #include "frmoverview.h"
+#include "matchstate.h"
 #include "tickset/timesource.h"
 #include "tournament.h"
 
@@ -16,7 +17,7 @@ struct Mat {
     const char* home;
     const char* guest;
     int homePoints, guestPoints, period, match, weight;
-    int usedTenths;       // of a 2:00 period
+    int usedTenths; // of a 2:00 period
     bool running;
     int homeRide, guestRide; // tenths
     bool online;
@@ -44,10 +45,28 @@ QByteArray State(const Mat& m, std::int64_t now, std::int64_t wall) {
         {"guestRiding", keeper(m.guestRide, false)},
         {"teams", QJsonObject{{"home", QJsonObject{{"name", m.home}}},
                               {"guest", QJsonObject{{"name", m.guest}}}}}};
+    QJsonObject sent = state;
+    if (m.match == 501) {
+        // Mat 5: an injury stoppage under way.
+        MatchState medical;
+        medical.HomeMedical.Showing = MedicalTimer::Injury;
+        medical.HomeMedical.Used[0] = Tickset::Seconds::FromTenths(310);
+        medical.HomeMedical.Allowance = Tickset::Seconds::FromTenths(900);
+        medical.HomeMedical.Running = true;
+        medical.HomeMedical.StartedAtMs = now;
+        const QJsonObject v2 = medical.ToJson();
+        sent["version"] = v2["version"];
+        sent["homeMedical"] = v2["homeMedical"];
+        sent["guestMedical"] = v2["guestMedical"];
+        QJsonObject stopped = clock;
+        stopped["running"] = false;
+        sent["clock"] = stopped;
+        sent["homeRiding"] = keeper(m.homeRide, false);
+    }
     return QJsonDocument(QJsonObject{{"type", "state"},
                                      {"serverTimeMs", qint64(now)},
                                      {"wallClockMs", qint64(wall)},
-                                     {"state", state}})
+                                     {"state", sent}})
         .toJson(QJsonDocument::Compact);
 }
 

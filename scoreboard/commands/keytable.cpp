@@ -14,7 +14,7 @@ struct Binding {
     int fixedKey;
 };
 
-constexpr std::array<Binding, 11> Bindings{{
+constexpr std::array<Binding, 19> Bindings{{
     {Command::StartStopClock, &modWrestling::StartStopClockKey, 0},
     {Command::ResetClock, &modWrestling::ResetClockKey, 0},
     {Command::NewMatch, &modWrestling::ResetMatchKey, 0},
@@ -22,6 +22,14 @@ constexpr std::array<Binding, 11> Bindings{{
     {Command::HomePoint, &modWrestling::Home1Key, 0},
     {Command::GuestPoint, &modWrestling::Visitor1Key, 0},
     {Command::SoundBuzzer, &modWrestling::BuzzerKey, 0},
+    {Command::HomeInjury, &modWrestling::HomeInjuryKey, 0},
+    {Command::GuestInjury, &modWrestling::VisitorInjuryKey, 0},
+    {Command::HomeBlood, &modWrestling::HomeBloodKey, 0},
+    {Command::GuestBlood, &modWrestling::VisitorBloodKey, 0},
+    {Command::HomeRecovery, &modWrestling::HomeRecoveryKey, 0},
+    {Command::GuestRecovery, &modWrestling::VisitorRecoveryKey, 0},
+    {Command::HomeHeadNeck, &modWrestling::HomeHeadNeckKey, 0},
+    {Command::GuestHeadNeck, &modWrestling::VisitorHeadNeckKey, 0},
     {Command::ShowHelp, nullptr, 'h'},
     {Command::ShowHelp, nullptr, 'H'},
     {Command::ShowOptions, nullptr, 'o'},

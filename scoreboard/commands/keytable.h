@@ -7,8 +7,9 @@
 
 struct modWrestling;
 
-// The one table from typed characters to commands: the operator's eight keys as the settings
-// hold them, then the fixed help and options keys. Looked up in this order, first match wins,
+// The one table from typed characters to commands: the operator's keys (the seven commands,
+// then the eight medical timers) as the settings hold them, then the fixed help and options
+// keys. Looked up in this order, first match wins,
 // so a key bound twice runs the earlier command.
 namespace KeyTable {
 

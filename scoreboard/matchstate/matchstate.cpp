@@ -25,6 +25,15 @@ constexpr std::array<std::pair<AdvantageHolder, const char*>, 3> HolderNames{
      {AdvantageHolder::Home, "home"},
      {AdvantageHolder::Guest, "guest"}}};
 
+constexpr std::array<std::pair<MedicalTimer, const char*>, 4> MedicalNames{
+    {{MedicalTimer::Injury, "injury"},
+     {MedicalTimer::Blood, "blood"},
+     {MedicalTimer::Recovery, "recovery"},
+     {MedicalTimer::HeadNeck, "headNeck"}}};
+
+// A medical allowance within the clock's own range.
+constexpr std::int64_t MaxAllowanceTenths = 35990;
+
 QJsonValue Display(int value) {
     return value == MatchState::Dark ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
 }
@@ -70,6 +79,22 @@ public:
     Seconds Time(const QJsonObject& o, const char* key, std::int64_t maxTenths) {
         return Seconds::FromTenths(Integer(o, key, 0, maxTenths));
     }
+    // A time, or null for none.
+    std::optional<Seconds> OptionalTime(const QJsonObject& o, const char* key,
+                                        std::int64_t maxTenths) {
+        const QJsonValue v = Field(o, key);
+        if (m_ok && v.isNull()) return std::nullopt;
+        return Time(o, key, maxTenths);
+    }
+    // A medical timer by name, or null for none.
+    std::optional<MedicalTimer> Timer(const QJsonObject& o, const char* key) {
+        const QJsonValue v = Field(o, key);
+        if (!m_ok || v.isNull()) return std::nullopt;
+        for (const auto& [timer, name] : MedicalNames)
+            if (v.toString() == QLatin1String(name)) return timer;
+        Refuse(key, "is not null, injury, blood, recovery or headNeck");
+        return std::nullopt;
+    }
     AdvantageHolder Holder(const QJsonObject& o, const char* key) {
         const QJsonValue v = Field(o, key);
         for (const auto& [holder, name] : HolderNames)
@@ -114,6 +139,34 @@ KeeperState ReadKeeper(Reader& r, const QJsonObject& o) {
     return k;
 }
 
+MedicalState ReadMedical(Reader& r, const QJsonObject& o) {
+    MedicalState m;
+    const QJsonObject used = r.Object(o, "usedTenths");
+    for (const auto& [timer, name] : MedicalNames)
+        m.Used[std::size_t(timer)] = r.Time(used, name, MaxTenths);
+    m.Showing = r.Timer(o, "showing");
+    m.Allowance = r.OptionalTime(o, "allowanceTenths", MaxAllowanceTenths);
+    m.Running = r.Bool(o, "running");
+    m.StartedAtMs = r.Integer(o, "startedAtMs", -MaxInstant, MaxInstant);
+    if (m.Running && !m.Showing) r.Refuse("running", "is true with no timer showing");
+    return m;
+}
+
+QJsonObject MedicalJson(const MedicalState& m) {
+    QJsonObject used;
+    for (const auto& [timer, name] : MedicalNames)
+        used.insert(QLatin1String(name), Tenths(m.Used[std::size_t(timer)]));
+    QJsonValue showing(QJsonValue::Null);
+    for (const auto& [timer, name] : MedicalNames)
+        if (m.Showing == timer) showing = QLatin1String(name);
+    return {{QStringLiteral("usedTenths"), used},
+            {QStringLiteral("showing"), showing},
+            {QStringLiteral("allowanceTenths"),
+             m.Allowance ? QJsonValue(Tenths(*m.Allowance)) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("running"), m.Running},
+            {QStringLiteral("startedAtMs"), qint64(m.StartedAtMs)}};
+}
+
 QJsonObject KeeperJson(const KeeperState& k) {
     return {{QStringLiteral("tenths"), Tenths(k.Time)},
             {QStringLiteral("running"), k.Running},
@@ -137,6 +190,17 @@ Seconds KeeperState::ShownAt(std::int64_t nowMs) const {
     return Time + ElapsedWhile(Running, StartedAtMs, nowMs);
 }
 
+Seconds MedicalState::UsedAt(std::int64_t nowMs) const {
+    if (!Showing) return Seconds();
+    const Seconds used = Used[std::size_t(*Showing)] + ElapsedWhile(Running, StartedAtMs, nowMs);
+    return Allowance ? std::min(used, *Allowance) : used;
+}
+
+Seconds MedicalState::ShownAt(std::int64_t nowMs) const {
+    const Seconds used = UsedAt(nowMs);
+    return Allowance ? std::max(Seconds(), *Allowance - used) : used;
+}
+
 MatchState MatchState::FrozenAt(std::int64_t nowMs) const {
     MatchState frozen = *this;
     if (Clock.Running) {
@@ -148,6 +212,13 @@ MatchState MatchState::FrozenAt(std::int64_t nowMs) const {
     for (auto [from, to] :
          {std::pair{&HomeRiding, &frozen.HomeRiding}, std::pair{&GuestRiding, &frozen.GuestRiding}})
         if (from->Running) *to = KeeperState{from->ShownAt(nowMs), false, 0};
+    for (auto [from, to] : {std::pair{&HomeMedical, &frozen.HomeMedical},
+                            std::pair{&GuestMedical, &frozen.GuestMedical}})
+        if (from->Running) {
+            if (from->Showing) to->Used[std::size_t(*from->Showing)] = from->UsedAt(nowMs);
+            to->Running = false;
+            to->StartedAtMs = 0;
+        }
     return frozen;
 }
 
@@ -172,13 +243,15 @@ QJsonObject MatchState::ToJson() const {
             {QStringLiteral("clock"), clock},
             {QStringLiteral("advantage"), holder},
             {QStringLiteral("homeRiding"), KeeperJson(HomeRiding)},
-            {QStringLiteral("guestRiding"), KeeperJson(GuestRiding)}};
+            {QStringLiteral("guestRiding"), KeeperJson(GuestRiding)},
+            {QStringLiteral("homeMedical"), MedicalJson(HomeMedical)},
+            {QStringLiteral("guestMedical"), MedicalJson(GuestMedical)}};
 }
 
 std::optional<MatchState> MatchState::FromJson(const QJsonObject& json, QString* reason) {
     Reader r(reason);
     const std::int64_t version = r.Integer(json, "version", 0, MaxInstant);
-    if (r.Ok() && version != Version)
+    if (r.Ok() && version != 1 && version != Version)
         r.Refuse("version", QStringLiteral("%1 is not a version this program reads").arg(version));
     MatchState s;
     s.HomeMatch = r.Display(json, "homeMatch", 99);
@@ -192,6 +265,10 @@ std::optional<MatchState> MatchState::FromJson(const QJsonObject& json, QString*
     s.Advantage = r.Holder(json, "advantage");
     s.HomeRiding = ReadKeeper(r, r.Object(json, "homeRiding"));
     s.GuestRiding = ReadKeeper(r, r.Object(json, "guestRiding"));
+    if (version >= 2) {
+        s.HomeMedical = ReadMedical(r, r.Object(json, "homeMedical"));
+        s.GuestMedical = ReadMedical(r, r.Object(json, "guestMedical"));
+    }
     if (!r.Ok()) return std::nullopt;
     return s;
 }

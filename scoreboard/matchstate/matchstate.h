@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -43,10 +44,35 @@ struct KeeperState {
 
 enum class AdvantageHolder { None, Home, Guest };
 
+enum class MedicalTimer { Injury, Blood, Recovery, HeadNeck };
+inline constexpr std::array<MedicalTimer, 4> AllMedicalTimers{
+    MedicalTimer::Injury, MedicalTimer::Blood, MedicalTimer::Recovery, MedicalTimer::HeadNeck};
+
+// One wrestler's medical timers. At most one is shown at a time, in place of the team score;
+// a running one is described by its start, like the clock, so nothing changes per tick.
+struct MedicalState {
+    using Seconds = Tickset::Seconds;
+
+    // Time each timer has used (in MedicalTimer order) as of the start of the current run; a
+    // cumulative allowance carries it from one stoppage to the next.
+    std::array<Seconds, 4> Used{};
+    std::optional<MedicalTimer> Showing;
+    // The limit of the timer shown; empty: it counts up without one.
+    std::optional<Seconds> Allowance;
+    bool Running = false;
+    std::int64_t StartedAtMs = 0; // meaningful while running
+
+    // Time the shown timer has used at an instant, never beyond its allowance.
+    Seconds UsedAt(std::int64_t nowMs) const;
+    // What its digits show: the time left, or the time used where there is no limit.
+    Seconds ShownAt(std::int64_t nowMs) const;
+    bool operator==(const MedicalState&) const = default;
+};
+
 // Everything the spectators see of a match, in one plain value that compares with == and
 // travels as JSON. A display that is dark holds Dark.
 struct MatchState {
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     static constexpr int Dark = -1;
 
     int HomeMatch = 0;
@@ -60,13 +86,16 @@ struct MatchState {
     AdvantageHolder Advantage = AdvantageHolder::None;
     KeeperState HomeRiding;
     KeeperState GuestRiding;
+    MedicalState HomeMedical;
+    MedicalState GuestMedical;
 
     // The same match with every running count stopped at what it shows at nowMs.
     MatchState FrozenAt(std::int64_t nowMs) const;
 
     QJsonObject ToJson() const;
     // Refuses the whole document, with a reason, on an unknown version, a missing field, a
-    // wrong type or a value the board cannot show; never half-applies.
+    // wrong type or a value the board cannot show; never half-applies. A version 1 document,
+    // from before the medical timers, reads as none shown and every allowance full.
     static std::optional<MatchState> FromJson(const QJsonObject& json, QString* reason = nullptr);
 
     bool operator==(const MatchState&) const = default;

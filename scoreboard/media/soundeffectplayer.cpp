@@ -56,12 +56,15 @@ bool SoundEffectPlayer::IsOpen() const {
 
 void SoundEffectPlayer::Open() {
     Close();
-    if (FileName().isEmpty()) {
+    // Only what our own check accepts reaches QSoundEffect: given a file it cannot finish
+    // parsing (cut short, or promising more sound than it holds) or a pipe, its loader waits
+    // for ever, and the next setSource() waits with it on the GUI thread.
+    const auto info = ReadWavInfo(FileName());
+    if (!info) {
         EmitLater(&WavPlayer::Failed);
         return;
     }
-    const auto info = ReadWavInfo(FileName());
-    m_durationMs = info ? info->DurationMs() : 0;
+    m_durationMs = info->DurationMs();
     m_open = true;
     m_effect->setSource(QUrl::fromLocalFile(FileName()));
 }

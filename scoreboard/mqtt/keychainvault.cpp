@@ -15,8 +15,7 @@ PasswordVault::Outcome OutcomeOf(const QKeychain::Job& job) {
     }
 }
 
-template <typename JobType>
-JobType* MakeJob(const QString& key) {
+template <typename JobType> JobType* MakeJob(const QString& key) {
     auto* job = new JobType(KeychainVault::Service);
     job->setAutoDelete(true);
     // Where no keychain runs, QtKeychain could keep the secret in a plain settings file
@@ -31,12 +30,13 @@ JobType* MakeJob(const QString& key) {
 void KeychainVault::Read(const QString& key,
                          std::function<void(Outcome, const QString& password)> done) {
     auto* job = MakeJob<QKeychain::ReadPasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* j) {
-        const Outcome outcome = OutcomeOf(*j);
-        done(outcome, outcome == Outcome::Done
-                          ? static_cast<QKeychain::ReadPasswordJob*>(j)->textData()
-                          : QString());
-    });
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [done = std::move(done)](QKeychain::Job* j) {
+                         const Outcome outcome = OutcomeOf(*j);
+                         done(outcome, outcome == Outcome::Done
+                                           ? static_cast<QKeychain::ReadPasswordJob*>(j)->textData()
+                                           : QString());
+                     });
     job->start();
 }
 

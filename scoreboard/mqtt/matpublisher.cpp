@@ -45,21 +45,22 @@ void MatPublisher::Begin(AskPassword ask) {
     const MqttSettings& s = m_settings.Mqtt;
     if (!s.Enabled || s.UserName.isEmpty()) return ApplySettings();
     QPointer<MatPublisher> self(this);
-    m_vault.Read(VaultKey(s.UserName, s.Host, s.Port),
-                 [self, ask = std::move(ask)](PasswordVault::Outcome outcome, const QString& pw) {
-                     if (!self) return;
-                     self->m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
-                     if (outcome == PasswordVault::Outcome::Done) {
-                         self->m_password = pw;
-                     } else if (ask) {
-                         const MqttSettings& s = self->m_settings.Mqtt;
-                         const auto answer = ask(QStringLiteral("Password of %1 on the broker %2:")
-                                                     .arg(s.UserName, s.Host));
-                         if (!self) return;
-                         if (answer) self->m_password = *answer;
-                     }
-                     self->ApplySettings();
-                 });
+    m_vault.Read(
+        VaultKey(s.UserName, s.Host, s.Port),
+        [self, ask = std::move(ask)](PasswordVault::Outcome outcome, const QString& pw) {
+            if (!self) return;
+            self->m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
+            if (outcome == PasswordVault::Outcome::Done) {
+                self->m_password = pw;
+            } else if (ask) {
+                const MqttSettings& s = self->m_settings.Mqtt;
+                const auto answer =
+                    ask(QStringLiteral("Password of %1 on the broker %2:").arg(s.UserName, s.Host));
+                if (!self) return;
+                if (answer) self->m_password = *answer;
+            }
+            self->ApplySettings();
+        });
 }
 
 void MatPublisher::StorePassword(const QString& password) {
@@ -143,9 +144,9 @@ void MatPublisher::PublishState() {
 }
 
 void MatPublisher::PublishBout(const QByteArray& bout) {
-    const bool sent = m_running && m_client->State() == MqttState::Connected &&
-                      m_client->Publish(MatTopics::Topic(m_event, m_mat, MatTopics::Kind::Bout),
-                                        bout, 1, false);
+    const bool sent =
+        m_running && m_client->State() == MqttState::Connected &&
+        m_client->Publish(MatTopics::Topic(m_event, m_mat, MatTopics::Kind::Bout), bout, 1, false);
     if (sent) return;
     // Kept until the broker is back, so a bout finished while it was away still arrives.
     if (m_pendingBouts.size() >= MaxPendingBouts) m_pendingBouts.removeFirst();

@@ -67,7 +67,8 @@ void MqttSession::Stop(std::optional<MqttGoodbye> goodbye) {
 
 bool MqttSession::WaitFinished(int timeoutMs) {
     std::unique_lock lock(m_mutex);
-    return m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_finished; });
+    return m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [this] { return m_finished; });
 }
 
 bool MqttSession::Stopping() {
@@ -116,9 +117,9 @@ bool MqttSession::Configure(QString* problem) {
                                   c.Password.isEmpty() ? nullptr : password.constData());
     }
     if (!c.WillTopic.isEmpty()) {
-        const int rc = mosquitto_will_set(mosq, c.WillTopic.toUtf8().constData(),
-                                          int(c.WillPayload.size()), c.WillPayload.constData(),
-                                          1, true);
+        const int rc =
+            mosquitto_will_set(mosq, c.WillTopic.toUtf8().constData(), int(c.WillPayload.size()),
+                               c.WillPayload.constData(), 1, true);
         if (rc != MOSQ_ERR_SUCCESS) return *problem = ErrorText(rc), false;
     }
     if (c.Tls) {
@@ -147,15 +148,16 @@ void MqttSession::Run() {
             PostState(MqttState::Connecting, {});
             m_refusal.clear();
             QString why;
-            const int rc = mosquitto_connect(m_mosq, c.Host.toUtf8().constData(), c.Port,
-                                             c.KeepAliveSeconds);
+            const int rc =
+                mosquitto_connect(m_mosq, c.Host.toUtf8().constData(), c.Port, c.KeepAliveSeconds);
             if (rc == MOSQ_ERR_SUCCESS) {
                 if (RunConnected(&why)) wait = c.FirstRetrySeconds;
             } else {
                 why = ErrorText(rc);
             }
             if (Stopping()) break;
-            PostState(MqttState::Waiting, QStringLiteral("%1; trying again in %2 s").arg(why).arg(wait));
+            PostState(MqttState::Waiting,
+                      QStringLiteral("%1; trying again in %2 s").arg(why).arg(wait));
             if (!Pause(wait)) break;
             wait = std::min(wait * 2, c.LastRetrySeconds);
         }
@@ -184,9 +186,9 @@ bool MqttSession::RunConnected(QString* why) {
         const int rc = mosquitto_loop(m_mosq, timeoutMs, 1);
         accepted = accepted || m_connected;
         if (rc != MOSQ_ERR_SUCCESS) {
-            *why = !m_refusal.isEmpty()                    ? m_refusal
+            *why = !m_refusal.isEmpty()                   ? m_refusal
                    : rc == MOSQ_ERR_CONN_LOST && accepted ? QStringLiteral("Connection lost")
-                                                           : ErrorText(rc);
+                                                          : ErrorText(rc);
             break;
         }
         if (Stopping()) {
@@ -208,7 +210,8 @@ bool MqttSession::Pause(int seconds) {
 void MqttSession::OnConnect(mosquitto* mosq, void* self, int result) {
     auto* s = static_cast<MqttSession*>(self);
     if (result != 0) {
-        s->m_refusal = QStringLiteral("Refused: %1").arg(QString::fromUtf8(mosquitto_connack_string(result)));
+        s->m_refusal =
+            QStringLiteral("Refused: %1").arg(QString::fromUtf8(mosquitto_connack_string(result)));
         return;
     }
     for (const QString& filter : s->m_connection.Subscriptions)

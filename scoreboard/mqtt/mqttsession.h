@@ -23,8 +23,7 @@ class MqttSession : public std::enable_shared_from_this<MqttSession> {
 public:
     struct Events {
         std::function<void(MqttState state, const QString& detail)> StateChanged;
-        std::function<void(const QString& topic, const QByteArray& payload, bool retained)>
-            Message;
+        std::function<void(const QString& topic, const QByteArray& payload, bool retained)> Message;
     };
 
     // Events are called on receiver's thread, and only while it lives.

@@ -4,8 +4,7 @@ QString TopicLevel::Problem(const QString& field, const QString& text) {
     if (text.isEmpty()) return QStringLiteral("%1 is empty.").arg(field);
     if (text.size() > MaxLength)
         return QStringLiteral("%1 is longer than %2 characters.").arg(field).arg(MaxLength);
-    if (text.trimmed() != text)
-        return QStringLiteral("%1 begins or ends with a space.").arg(field);
+    if (text.trimmed() != text) return QStringLiteral("%1 begins or ends with a space.").arg(field);
     for (const QChar c : text) {
         // '/' would split the level in two, '+' and '#' are wildcards to a subscriber, and
         // control characters (NUL above all) are forbidden in topics.

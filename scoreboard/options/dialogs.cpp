@@ -16,6 +16,9 @@ OptionsDialogs OptionsDialogs::Real() {
     dialogs.PickOpenFile = [](QWidget* parent, const QString& startPath, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, QString(), startPath, filter);
     };
+    dialogs.PickSaveFile = [](QWidget* parent, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+    };
     dialogs.Beep = [] { QApplication::beep(); };
     return dialogs;
 }

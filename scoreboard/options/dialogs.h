@@ -17,6 +17,12 @@ struct OptionsDialogs {
     // The chosen path, or an empty text when cancelled. startPath is the current file.
     std::function<QString(QWidget* parent, const QString& startPath, const QString& filter)>
         PickOpenFile;
+    // The path to write to, or an empty text when cancelled.
+    std::function<QString(QWidget* parent, const QString& suggested, const QString& filter)>
+        PickSaveFile;
+    // Writes the bout log to a file: false with a reason, or the number of bouts written.
+    // Without it the dialog offers no export.
+    std::function<bool(const QString& file, QString* error, int* count)> ExportBouts;
     std::function<void()> Beep;
     // The tournament broker's publisher, for its connection state and the password; none in
     // tests that do not need it.
@@ -27,3 +33,4 @@ struct OptionsDialogs {
 
 // One entry, described as "Sounds *.wav", listing the names that match *.wav.
 inline const QString SoundFileFilter = QStringLiteral("Sounds *.wav (*.wav)");
+inline const QString CsvFileFilter = QStringLiteral("Comma-separated values (*.csv)");

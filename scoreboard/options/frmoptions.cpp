@@ -10,12 +10,13 @@
 #include "keylabel.h"
 #include "lumiseg.h"
 #include "matpublisher.h"
-#include "mqttbox.h"
 #include "modsettings.h"
 #include "modwrestling.h"
+#include "mqttbox.h"
 #include "periodduration.h"
 #include "risingscrollbar.h"
 #include "teamnameedit.h"
+#include "wavinfo.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ frmOptions::frmOptions(modWrestling& settings, SettingsStore& store, OptionsDial
 frmOptions::~frmOptions() = default;
 
 void frmOptions::Load() {
+    static_assert(std::tuple_size_v<decltype(m_keyLabels)> == KeyBindings.size());
     for (std::size_t i = 0; i < KeyBindings.size(); ++i)
         m_keyLabels[i]->setKeyCode(m_settings.*KeyBindings[i].Setting);
     m_newBuzzerFile = m_settings.BuzzerFile;
@@ -50,6 +52,7 @@ void frmOptions::Load() {
         m_vsPeriodReset[n - 1]->setValue(m_settings.PeriodDuration[n]);
         ShowPeriodDuration(n);
     }
+    LoadRuleSet();
     m_cmbLedType->setCurrentIndex(std::clamp<int>(m_settings.LEDType, 0, 1));
     SelectDigitType(m_cmbLedType->currentIndex());
     ShowBuzzerFile();
@@ -95,6 +98,8 @@ void frmOptions::ChangeBuzzerSound() {
 void frmOptions::ShowBuzzerFile() {
     m_lblBuzzerSound->setText(BuzzerFileText(m_newBuzzerFile));
     m_lblBuzzerSound->setToolTip(m_newBuzzerFile);
+    // The same check the player makes before it takes a file; no file at all is a choice.
+    m_lblBuzzerUnusable->setHidden(m_newBuzzerFile.isEmpty() || ReadWavInfo(m_newBuzzerFile));
 }
 
 void frmOptions::ChangeColor(std::size_t colour) {
@@ -141,6 +146,22 @@ void frmOptions::Confirm() {
     WriteMqttSettings(m_settings.Mqtt, m_store);
     if (m_dialogs.Mqtt && !m_mqttBox->NewPassword().isEmpty())
         m_dialogs.Mqtt->StorePassword(m_mqttBox->NewPassword());
+    ConfirmRuleSet();
     SaveSettings(m_settings, m_store);
     accept();
+}
+
+void frmOptions::ExportBouts() {
+    if (!m_dialogs.PickSaveFile) return;
+    const QString file =
+        m_dialogs.PickSaveFile(this, QStringLiteral("tallymat-bouts.csv"), CsvFileFilter);
+    if (file.isEmpty()) return;
+    QString error;
+    int count = 0;
+    const bool written = m_dialogs.ExportBouts(file, &error, &count);
+    QPalette palette = m_lblExportBouts->palette();
+    palette.setColor(QPalette::WindowText, written ? palette.color(QPalette::Text) : Qt::red);
+    m_lblExportBouts->setPalette(palette);
+    m_lblExportBouts->setText(written ? QStringLiteral("%1 bouts written.").arg(count)
+                                      : QStringLiteral("Not written: %1").arg(error));
 }

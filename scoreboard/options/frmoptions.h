@@ -47,6 +47,8 @@ private:
     QWidget* BuildOtherTab();
     QWidget* BuildPeriodDurations();
     QWidget* BuildDigitType();
+    // The rule set above the period lengths (frmoptionsruleset.cpp).
+    QWidget* BuildRuleSet();
 
     void Load();
     void ChangeKey(std::size_t command);
@@ -57,7 +59,14 @@ private:
     void ResetColors();
     void ShowPeriodDuration(int period);
     void SelectDigitType(int index);
+    // A preset fills the period lengths; a length edited by hand makes the set Custom.
+    void SelectRuleSet(int index);
+    void PeriodEdited();
+    void LoadRuleSet();
+    void ConfirmRuleSet();
     void Confirm();
+    // Writes the journal's bout log to a file the operator picks, and says how it went.
+    void ExportBouts();
     QList<int> HeldKeys() const;
 
     modWrestling& m_settings;
@@ -66,8 +75,10 @@ private:
     QString m_newBuzzerFile;
 
     QTabWidget* m_sstOptions = nullptr;
-    std::array<KeyLabel*, 8> m_keyLabels{};
+    std::array<KeyLabel*, 16> m_keyLabels{};
     QLabel* m_lblBuzzerSound = nullptr;
+    // Shown while the pending buzzer file is one the player would not take.
+    QLabel* m_lblBuzzerUnusable = nullptr;
     std::array<ColorSwatch*, 7> m_swatches{};
     TeamNameEdit* m_txtHome = nullptr;
     TeamNameEdit* m_txtGuest = nullptr;
@@ -75,9 +86,13 @@ private:
     std::array<QLabel*, Periods> m_lblPeriodReset{};
     std::array<RisingScrollBar*, Periods> m_vsPeriodReset{};
     QComboBox* m_cmbLedType = nullptr;
+    QComboBox* m_cmbRuleSet = nullptr;
+    QLabel* m_lblRuleSet = nullptr;
+    bool m_fillingPreset = false;
     Lumiseg* m_pledPreview = nullptr;
     FeedTab* m_feedTab = nullptr;
     MqttBox* m_mqttBox = nullptr;
+    QLabel* m_lblExportBouts = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

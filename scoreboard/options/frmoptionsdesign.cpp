@@ -86,6 +86,16 @@ void frmOptions::BuildDialog() {
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
+    if (m_dialogs.ExportBouts) {
+        auto* exportBouts =
+            NewButton(QStringLiteral("Export bouts\u2026"), QStringLiteral("cmdExportBouts"), this);
+        connect(exportBouts, &QPushButton::clicked, this, &frmOptions::ExportBouts);
+        m_lblExportBouts = new QLabel(this);
+        m_lblExportBouts->setObjectName(QStringLiteral("lblExportBouts"));
+        m_lblExportBouts->setTextFormat(Qt::PlainText);
+        buttons->addWidget(exportBouts);
+        buttons->addWidget(m_lblExportBouts);
+    }
     buttons->addStretch();
     buttons->addWidget(m_cmdOk);
     buttons->addWidget(m_cmdCancel);
@@ -106,13 +116,16 @@ QWidget* frmOptions::BuildKeysTab() {
         m_keyLabels[i] = label;
         auto* change = NewButton(QStringLiteral("Change"), Text(binding.ButtonName), page);
         connect(change, &QPushButton::clicked, this, [this, i] { ChangeKey(i); });
-        const int row = static_cast<int>(i) / Columns;
-        const int column = static_cast<int>(i) % Columns;
+        // The medical timers' keys stand in two more columns beside the others.
+        const bool medical = i >= FirstMedicalKeyBinding;
+        const int n = static_cast<int>(medical ? i - FirstMedicalKeyBinding : i);
+        const int row = n / Columns;
+        const int column = n % Columns + (medical ? Columns : 0);
         grid->addWidget(ValueFrame(Text(binding.FrameCaption), FrameName(binding.LabelName), label,
                                    change, page),
                         row, column);
     }
-    const int rows = static_cast<int>(KeyBindings.size()) / Columns;
+    const int rows = static_cast<int>(FirstMedicalKeyBinding) / Columns;
 
     m_lblBuzzerSound = new QLabel;
     m_lblBuzzerSound->setObjectName(QStringLiteral("lblBuzzerSound"));
@@ -124,10 +137,22 @@ QWidget* frmOptions::BuildKeysTab() {
     grid->addWidget(ValueFrame(QStringLiteral("Buzzer Sound"), QStringLiteral("fraBuzzerSound"),
                                m_lblBuzzerSound, buzzerChange, page),
                     rows, 0, 1, Columns);
+    m_lblBuzzerUnusable =
+        new QLabel(QStringLiteral("Not a playable WAV file: the buzzer stays silent."), page);
+    m_lblBuzzerUnusable->setObjectName(QStringLiteral("lblBuzzerUnusable"));
+    QPalette red = m_lblBuzzerUnusable->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_lblBuzzerUnusable->setPalette(red);
+    // Keeps its place while hidden: the dialog has a fixed size.
+    QSizePolicy keepSpace = m_lblBuzzerUnusable->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    m_lblBuzzerUnusable->setSizePolicy(keepSpace);
+    m_lblBuzzerUnusable->hide();
+    grid->addWidget(m_lblBuzzerUnusable, rows + 1, 0);
 
     auto* reset = NewButton(QStringLiteral("Reset Keys"), QStringLiteral("cmdResetKeys"), page);
     connect(reset, &QPushButton::clicked, this, &frmOptions::ResetKeys);
-    grid->addWidget(reset, rows + 1, Columns - 1, Qt::AlignRight);
+    grid->addWidget(reset, rows + 1, 2 * Columns - 1, Qt::AlignRight);
     grid->setRowStretch(rows + 2, 1);
     return page;
 }
@@ -181,9 +206,14 @@ QWidget* frmOptions::BuildOtherTab() {
     left->addWidget(BuildDigitType());
     left->addStretch();
 
+    auto* right = new QVBoxLayout;
+    QWidget* periods = BuildPeriodDurations();
+    right->addWidget(BuildRuleSet());
+    right->addWidget(periods);
+
     auto* columns = new QHBoxLayout(page);
     columns->addLayout(left);
-    columns->addWidget(BuildPeriodDurations());
+    columns->addLayout(right);
     return page;
 }
 

@@ -3,9 +3,14 @@
 #include "modwrestling.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-// The eight re-bindable commands as the "Keys" tab shows them, in the order OK stores them.
+// Where the medical timers' keys begin in KeyBindings.
+inline constexpr std::size_t FirstMedicalKeyBinding = 8;
+
+// The re-bindable commands as the "Keys" tab shows them, in the order OK stores them: the
+// eight original keys, then the medical timers, home and guest side by side.
 struct KeyBinding {
     std::int16_t modWrestling::*Setting;
     const char* FrameCaption;
@@ -15,7 +20,7 @@ struct KeyBinding {
     char DefaultKey;
 };
 
-inline constexpr std::array<KeyBinding, 8> KeyBindings{{
+inline constexpr std::array<KeyBinding, 16> KeyBindings{{
     {&modWrestling::StartStopClockKey, "Start / Stop Key:", "cmdStartStopK", "lblStartStopK",
      "start / stop the clock", 's'},
     {&modWrestling::ResetClockKey, "Reset Clock Key:", "cmdResetK", "lblResetK", "reset the clock",
@@ -30,4 +35,20 @@ inline constexpr std::array<KeyBinding, 8> KeyBindings{{
     {&modWrestling::Visitor1Key, "Visitor Score + 1:", "cmdVisitor1K", "lblVisitor1K",
      "increment visitor score", 'w'},
     {&modWrestling::BuzzerKey, "Buzzer Key:", "cmdBuzzerK", "lblBuzzerK", "sound the buzzer", 'b'},
+    {&modWrestling::HomeInjuryKey, "Home Injury Time:", "cmdHomeInjuryK", "lblHomeInjuryK",
+     "start / stop the home injury time", 'i'},
+    {&modWrestling::VisitorInjuryKey, "Guest Injury Time:", "cmdVisitorInjuryK",
+     "lblVisitorInjuryK", "start / stop the guest injury time", 'I'},
+    {&modWrestling::HomeBloodKey, "Home Blood Time:", "cmdHomeBloodK", "lblHomeBloodK",
+     "start / stop the home blood time", 'd'},
+    {&modWrestling::VisitorBloodKey, "Guest Blood Time:", "cmdVisitorBloodK", "lblVisitorBloodK",
+     "start / stop the guest blood time", 'D'},
+    {&modWrestling::HomeRecoveryKey, "Home Recovery Time:", "cmdHomeRecoveryK", "lblHomeRecoveryK",
+     "start / stop the home recovery time", 'v'},
+    {&modWrestling::VisitorRecoveryKey, "Guest Recovery Time:", "cmdVisitorRecoveryK",
+     "lblVisitorRecoveryK", "start / stop the guest recovery time", 'V'},
+    {&modWrestling::HomeHeadNeckKey, "Home Head/Neck Time:", "cmdHomeHeadNeckK", "lblHomeHeadNeckK",
+     "start / stop the home head and neck time", 'n'},
+    {&modWrestling::VisitorHeadNeckKey, "Guest Head/Neck Time:", "cmdVisitorHeadNeckK",
+     "lblVisitorHeadNeckK", "start / stop the guest head and neck time", 'N'},
 }};

@@ -20,9 +20,8 @@ template <typename T> T* Named(T* control, const char* name) {
 } // namespace
 
 MqttBox::MqttBox(QWidget* parent) : QGroupBox(QStringLiteral("Tournament broker (MQTT)"), parent) {
-    m_chkMqttEnabled =
-        Named(new QCheckBox(QStringLiteral("Publish this mat to the &broker"), this),
-              "chkMqttEnabled");
+    m_chkMqttEnabled = Named(new QCheckBox(QStringLiteral("Publish this mat to the &broker"), this),
+                             "chkMqttEnabled");
     m_txtMqttHost = Named(new QLineEdit(this), "txtMqttHost");
     m_spnMqttPort = Named(new QSpinBox(this), "spnMqttPort");
     m_spnMqttPort->setRange(1, 65535);
@@ -129,18 +128,19 @@ void MqttBox::Follow(MatPublisher* publisher) {
 void MqttBox::ShowPasswordNote(const MatPublisher* publisher) {
     const std::optional<bool> keychain = publisher ? publisher->KeychainWorks() : std::nullopt;
     m_lblMqttPasswordNote->setText(
-        !keychain    ? QStringLiteral("Kept in the system keychain, never in the settings.")
+        !keychain   ? QStringLiteral("Kept in the system keychain, never in the settings.")
         : *keychain ? QStringLiteral("Kept in the system keychain.")
-                     : QStringLiteral("No keychain on this computer: the password is asked for "
-                                      "at each start and kept nowhere."));
+                    : QStringLiteral("No keychain on this computer: the password is asked for "
+                                     "at each start and kept nowhere."));
 }
 
 bool MqttBox::Check() {
     ShowProblem();
     if (m_lblMqttProblem->text().isEmpty()) return true;
     const MqttSettings mqtt = Pending();
-    QLineEdit* field =
-        TopicLevel::Problem(QStringLiteral("x"), mqtt.Event).isEmpty() ? m_txtMqttMat : m_txtMqttEvent;
+    QLineEdit* field = TopicLevel::Problem(QStringLiteral("x"), mqtt.Event).isEmpty()
+                           ? m_txtMqttMat
+                           : m_txtMqttEvent;
     field->setFocus();
     field->selectAll();
     return false;

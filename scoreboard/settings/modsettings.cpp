@@ -1,5 +1,6 @@
 #include "modsettings.h"
 
+#include "keyrules.h"
 #include "modwrestling.h"
 #include "settingsapplication.h"
 #include "settingsstore.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,22 @@ constexpr Limits kKeyCode{1, 255};
 constexpr Limits kDuration{0, 599};
 constexpr Limits kDigitStyle{0, 1};
 
+// The medical timers' keys, read and written after the original entries.
+struct MedicalKey {
+    const char* key;
+    std::int16_t modWrestling::*setting;
+};
+constexpr MedicalKey kMedicalKeys[] = {
+    {"HomeInjuryKey", &modWrestling::HomeInjuryKey},
+    {"VisitorInjuryKey", &modWrestling::VisitorInjuryKey},
+    {"HomeBloodKey", &modWrestling::HomeBloodKey},
+    {"VisitorBloodKey", &modWrestling::VisitorBloodKey},
+    {"HomeRecoveryKey", &modWrestling::HomeRecoveryKey},
+    {"VisitorRecoveryKey", &modWrestling::VisitorRecoveryKey},
+    {"HomeHeadNeckKey", &modWrestling::HomeHeadNeckKey},
+    {"VisitorHeadNeckKey", &modWrestling::VisitorHeadNeckKey},
+};
+
 QString PeriodKey(int period) {
     return QStringLiteral("PeriodDuration%1").arg(period);
 }
@@ -36,6 +54,12 @@ T ReadInteger(SettingsStore& store, const QString& section, const QString& key, 
     const QString text = store.Read(kSettingsApplication, section, key, QString::number(fallback));
     const auto value = ParseStoredInteger(text, limits.min, limits.max);
     return value ? static_cast<T>(*value) : fallback;
+}
+
+// A key that typed entry or a fixed command uses would be taken twice over on the scoreboard.
+std::int16_t ReadKey(SettingsStore& store, const QString& key, std::int16_t fallback) {
+    const auto code = ReadInteger(store, kKeySettings, key, fallback, kKeyCode);
+    return IsBindableKey(code) ? code : fallback;
 }
 
 QString ReadText(SettingsStore& store, const QString& section, const QString& key,
@@ -77,19 +101,14 @@ void LoadSettings(modWrestling& state, SettingsStore& store, const QString& prog
     state.VisitorColor =
         ReadInteger(store, kColorSettings, "VisitorColor", defaults.VisitorColor, kColor);
 
-    state.StartStopClockKey =
-        ReadInteger(store, kKeySettings, "StartStopClockKey", defaults.StartStopClockKey, kKeyCode);
-    state.ResetClockKey =
-        ReadInteger(store, kKeySettings, "ResetClockKey", defaults.ResetClockKey, kKeyCode);
-    state.ResetMatchKey =
-        ReadInteger(store, kKeySettings, "ResetMatchKey", defaults.ResetMatchKey, kKeyCode);
-    state.ResetPeriodKey =
-        ReadInteger(store, kKeySettings, "ResetPeriodKey", defaults.ResetPeriodKey, kKeyCode);
-    state.ClearKey = ReadInteger(store, kKeySettings, "ClearKey", defaults.ClearKey, kKeyCode);
-    state.Home1Key = ReadInteger(store, kKeySettings, "Home1Key", defaults.Home1Key, kKeyCode);
-    state.Visitor1Key =
-        ReadInteger(store, kKeySettings, "Visitor1Key", defaults.Visitor1Key, kKeyCode);
-    state.BuzzerKey = ReadInteger(store, kKeySettings, "BuzzerKey", defaults.BuzzerKey, kKeyCode);
+    state.StartStopClockKey = ReadKey(store, "StartStopClockKey", defaults.StartStopClockKey);
+    state.ResetClockKey = ReadKey(store, "ResetClockKey", defaults.ResetClockKey);
+    state.ResetMatchKey = ReadKey(store, "ResetMatchKey", defaults.ResetMatchKey);
+    state.ResetPeriodKey = ReadKey(store, "ResetPeriodKey", defaults.ResetPeriodKey);
+    state.ClearKey = ReadKey(store, "ClearKey", defaults.ClearKey);
+    state.Home1Key = ReadKey(store, "Home1Key", defaults.Home1Key);
+    state.Visitor1Key = ReadKey(store, "Visitor1Key", defaults.Visitor1Key);
+    state.BuzzerKey = ReadKey(store, "BuzzerKey", defaults.BuzzerKey);
 
     state.BuzzerFile =
         ReadText(store, kKeySettings, "BuzzerFile", DefaultBuzzerFile(programFolder));
@@ -104,6 +123,17 @@ void LoadSettings(modWrestling& state, SettingsStore& store, const QString& prog
             ReadInteger(store, kTextSettings, PeriodKey(n), state.PeriodDuration[n], kDuration);
 
     state.LEDType = ReadInteger(store, kPicSettings, "LEDType", defaults.LEDType, kDigitStyle);
+
+    for (const MedicalKey& k : kMedicalKeys)
+        state.*k.setting = ReadInteger(store, kKeySettings, k.key, defaults.*k.setting, kKeyCode);
+
+    // A file from before rule sets, a name this program does not know, or lengths edited by
+    // hand away from the preset's all mean the lengths as they stand: Custom.
+    const QString ruleSet = ReadText(store, kTextSettings, "RuleSet",
+                                     QLatin1String(RuleSets::Get(defaults.RuleSet).name));
+    const std::optional<RuleSetId> named = RuleSets::Named(ruleSet.toStdString());
+    state.RuleSet =
+        named && RuleSets::HasLengths(*named, state.PeriodDuration) ? *named : RuleSetId::Custom;
 }
 
 void SaveSettings(const modWrestling& state, SettingsStore& store) {
@@ -131,6 +161,10 @@ void SaveSettings(const modWrestling& state, SettingsStore& store) {
         WriteInteger(store, kTextSettings, PeriodKey(n), state.PeriodDuration[n]);
 
     WriteInteger(store, kPicSettings, "LEDType", state.LEDType);
+
+    for (const MedicalKey& k : kMedicalKeys)
+        WriteInteger(store, kKeySettings, k.key, state.*k.setting);
+    WriteText(store, kTextSettings, "RuleSet", QLatin1String(RuleSets::Get(state.RuleSet).name));
 
     store.Flush();
 }

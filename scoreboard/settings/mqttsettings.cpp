@@ -29,8 +29,8 @@ MqttSettings LoadMqttSettings(SettingsStore& store) {
     mqtt.Enabled = ReadFlag(store, QStringLiteral("MqttEnabled"), defaults.Enabled);
     mqtt.Host = ReadText(store, QStringLiteral("MqttHost"), defaults.Host).trimmed();
     if (mqtt.Host.isEmpty()) mqtt.Host = defaults.Host;
-    const auto port = ParseStoredInteger(ReadText(store, QStringLiteral("MqttPort"), QString()), 1,
-                                         65535);
+    const auto port =
+        ParseStoredInteger(ReadText(store, QStringLiteral("MqttPort"), QString()), 1, 65535);
     mqtt.Port = port ? static_cast<std::uint16_t>(*port) : defaults.Port;
     mqtt.Tls = ReadFlag(store, QStringLiteral("MqttTls"), defaults.Tls);
     mqtt.CaFile = ReadText(store, QStringLiteral("MqttCaFile"), defaults.CaFile);

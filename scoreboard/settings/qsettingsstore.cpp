@@ -1,8 +1,11 @@
 #include "qsettingsstore.h"
 
+#include "regularfile.h"
 #include "settingsapplication.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -19,17 +22,27 @@ bool Addressable(const QString& app, const QString& section, const QString& key)
     return !app.isEmpty() && !section.isEmpty() && !key.isEmpty();
 }
 
+// QSettings reads the file and, while saving, the lock file that QLockFile keeps beside it.
+bool SafeToOpen(const QString& fileName) {
+    return IsRegularFileOrAbsent(fileName) &&
+           IsRegularFileOrAbsent(fileName + QStringLiteral(".lock"));
+}
+
 } // namespace
 
-QSettingsStore::QSettingsStore()
-    : QSettingsStore(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                 kSettingsApplication, kSettingsApplication)) {}
+QString QSettingsStore::UserFileName() {
+    // The path QSettings itself takes for an INI file of the user scope; asking QSettings
+    // would make it read the file, and an organisation-wide file besides.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(folder).filePath(kSettingsApplication + u'/' + kSettingsApplication +
+                                 QStringLiteral(".ini"));
+}
 
-QSettingsStore::QSettingsStore(const QString& filePath)
-    : QSettingsStore(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+QSettingsStore::QSettingsStore() : QSettingsStore(UserFileName()) {}
 
-QSettingsStore::QSettingsStore(std::unique_ptr<QSettings> settings)
-    : m_settings(std::move(settings)) {
+QSettingsStore::QSettingsStore(const QString& filePath) : m_fileName(filePath) {
+    if (!SafeToOpen(m_fileName)) return;
+    m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
     m_settings->setAtomicSyncRequired(true);
 }
 
@@ -37,8 +50,11 @@ QSettingsStore::~QSettingsStore() = default;
 
 QString QSettingsStore::Read(const QString& app, const QString& section, const QString& key,
                              const QString& defaultValue) {
-    if (!Addressable(app, section, key)) return defaultValue;
-    const QVariant value = m_settings->value(KeyPath(app, section, key));
+    if (!m_settings || !Addressable(app, section, key)) return defaultValue;
+    const QString path = KeyPath(app, section, key);
+    if (const auto pending = m_pending.find(path); pending != m_pending.end())
+        return pending->second;
+    const QVariant value = m_settings->value(path);
     if (!value.isValid()) return defaultValue;
     // The INI reader splits an unquoted value at commas; a hand-edited "Smith, Jones" is
     // still one text to us. (What we write ourselves is quoted and comes back whole.)
@@ -50,15 +66,26 @@ QString QSettingsStore::Read(const QString& app, const QString& section, const Q
 
 void QSettingsStore::Write(const QString& app, const QString& section, const QString& key,
                            const QString& value) {
-    if (!Addressable(app, section, key)) return;
-    m_settings->setValue(KeyPath(app, section, key), value);
+    if (!m_settings || !Addressable(app, section, key)) return;
+    m_pending[KeyPath(app, section, key)] = value;
 }
 
 void QSettingsStore::Flush() {
+    // Looked at again: a pipe may have taken the file's place since the start.
+    if (!m_settings || !SafeToOpen(m_fileName)) {
+        m_flushSucceeded = false;
+        return;
+    }
+    for (const auto& [path, value] : m_pending)
+        m_settings->setValue(path, value);
+    m_pending.clear();
     m_settings->sync();
     m_flushSucceeded = m_settings->status() == QSettings::NoError;
 }
 
-QString QSettingsStore::FileName() const {
-    return m_settings->fileName();
+QString QSettingsStore::Problem() const {
+    if (m_settings) return QString();
+    return QStringLiteral("The settings file\n%1\nis not an ordinary file. Tallymat starts with "
+                          "its default settings and cannot save changes there.")
+        .arg(QDir::toNativeSeparators(m_fileName));
 }

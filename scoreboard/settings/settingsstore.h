@@ -18,4 +18,6 @@ public:
                        const QString& value) = 0;
     // Writes through everything written so far, all at once.
     virtual void Flush() = 0;
+    // Why the store can neither read nor save, in words for the operator; empty when it works.
+    virtual QString Problem() const { return QString(); }
 };

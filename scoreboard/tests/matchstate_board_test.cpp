@@ -5,6 +5,7 @@
 #include "tickset/timeled.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
 
     QWidget* Clock() const { return board->pledClock.front(); }
     void Arrow(Qt::Key key) { QTest::keyClick(board->pledMatch.front(), key); }
+    // The spy of the case being run, for cases that prepare more before the change.
+    QSignalSpy* spy = nullptr;
 
     // Capture, through JSON text, into a fresh window.
     std::unique_ptr<frmScoreboard> RoundTrip() {
@@ -85,17 +88,38 @@ TEST_F(MatchStateBoardTest, ARestoredBoardIsTheCapturedBoard) {
                       Type(t.Clock(), QStringLiteral("s"));
                       t.Tick(4'040);
                   }},
-                 {"a typed lead", [](auto& t) {
+                 {"a typed lead",
+                  [](auto& t) {
                       t.Arrow(Qt::Key_Right);
                       Type(t.board->tledAd, QStringLiteral("1.30\r"));
+                  }},
+                 {"a running injury timer with time used before",
+                  [](auto& t) {
+                      Type(t.Clock(), QStringLiteral("i"));
+                      t.Tick(20'000);
+                      Type(t.Clock(), QStringLiteral("sI"));
+                      t.clock.AdvanceMs(1'234);
+                      t.board->OnTick();
+                      Type(t.Clock(), QStringLiteral("i"));
+                      t.clock.AdvanceMs(5'555);
+                      t.board->OnTick();
+                  }},
+                 {"a blood timer run out, shown at zero", [](auto& t) {
+                      Type(t.Clock(), QStringLiteral("D"));
+                      t.clock.AdvanceMs(300'000);
+                      t.board->OnTick();
                   }}};
+    settings.RuleSet = RuleSetId::Nfhs;
     for (const auto& c : cases) {
         Open();
         c.play(*this);
         const MatchState captured = board->CaptureState();
         std::unique_ptr<frmScoreboard> copy = RoundTrip();
         EXPECT_EQ(copy->CaptureState(), captured) << c.name;
-        EXPECT_EQ(copy->tmrClock1->isActive(), captured.Clock.Running) << c.name;
+        EXPECT_EQ(copy->tmrClock1->isActive(), captured.Clock.Running ||
+                                                   captured.HomeMedical.Running ||
+                                                   captured.GuestMedical.Running)
+            << c.name;
         for (const auto& [mine, theirs] : {std::pair{&board->pledHomeMatch, &copy->pledHomeMatch},
                                            std::pair{&board->pledPeriod, &copy->pledPeriod},
                                            std::pair{&board->pledHomeScore, &copy->pledHomeScore},
@@ -110,6 +134,16 @@ TEST_F(MatchStateBoardTest, ARestoredBoardIsTheCapturedBoard) {
             EXPECT_EQ(copy->tkVisitorAd->TimeSecValue(), board->tkVisitorAd->TimeSecValue())
                 << c.name;
             EXPECT_EQ(copy->tledAd->Caption(), board->tledAd->Caption()) << c.name;
+            board->OnTick();
+            copy->OnTick();
+            for (auto [mine, theirs] :
+                 {std::pair{board->tledHomeMedical, copy->tledHomeMedical},
+                  std::pair{board->tledGuestMedical, copy->tledGuestMedical}}) {
+                EXPECT_EQ(theirs->isHidden(), mine->isHidden()) << c.name;
+                EXPECT_EQ(theirs->Caption(), mine->Caption()) << c.name;
+            }
+            EXPECT_EQ(copy->Label6->text(), board->Label6->text()) << c.name;
+            EXPECT_EQ(copy->Label7->text(), board->Label7->text()) << c.name;
         }
     }
 }
@@ -172,6 +206,22 @@ TEST_F(MatchStateBoardTest, MatchChangedFiresOncePerChange) {
         {"clear", [](auto& t) { Type(t.board->pledMatch.front(), QStringLiteral("c")); }, "Typed"},
         {"advantage", [](auto& t) { t.Arrow(Qt::Key_Left); }, "Advantage"},
         {"key on the window", [](auto& t) { QTest::keyClick(t.board.data(), 'q'); }, "HomePoint"},
+        {"home injury", [](auto& t) { Type(t.Clock(), QStringLiteral("i")); }, "HomeInjury"},
+        {"guest blood, clock running",
+         [](auto& t) {
+             Type(t.Clock(), QStringLiteral("s"));
+             t.spy->clear();
+             Type(t.Clock(), QStringLiteral("D"));
+         },
+         "GuestBlood"},
+        {"guest recovery stopped",
+         [](auto& t) {
+             Type(t.Clock(), QStringLiteral("V"));
+             t.spy->clear();
+             Type(t.Clock(), QStringLiteral("V"));
+         },
+         "GuestRecovery"},
+        {"home head/neck", [](auto& t) { Type(t.Clock(), QStringLiteral("n")); }, "HomeHeadNeck"},
     };
     for (const auto& c : cases) {
         Open();
@@ -179,6 +229,7 @@ TEST_F(MatchStateBoardTest, MatchChangedFiresOncePerChange) {
         Type(Clock(), QStringLiteral("1.00\r"));              // r now resets to 1:00
         Type(board->pledPeriod.front(), QStringLiteral("3")); // and the clock shows 2:00
         QSignalSpy changed(board.data(), &frmScoreboard::MatchChanged);
+        spy = &changed;
         c.act(*this);
         ASSERT_EQ(changed.count(), 1) << c.name;
         EXPECT_EQ(changed.front().at(0).value<MatchState>(), board->CaptureState()) << c.name;
@@ -190,7 +241,38 @@ TEST_F(MatchStateBoardTest, MatchChangedFiresOncePerChange) {
     Type(board->pledWeight.front(), QStringLiteral("15"));
     Type(board->pledWeight.front(), QStringLiteral("b"));
     Arrow(Qt::Key_Up);
-    EXPECT_EQ(changed.count(), 0) << "digits before Enter, the buzzer, the same holder again";
+    settings.RuleSet = RuleSetId::Uww;
+    Type(board->pledWeight.front(), QStringLiteral("v"));
+    EXPECT_EQ(changed.count(), 0)
+        << "digits before Enter, the buzzer, the same holder again, a timer the rules lack";
+}
+
+TEST_F(MatchStateBoardTest, AMedicalTimerAnnouncesItsStartItsRunOutAndItsStopOnly) {
+    settings.RuleSet = RuleSetId::Ncaa;
+    Open();
+    QSignalSpy changed(board.data(), &frmScoreboard::MatchChanged);
+    Type(Clock(), QStringLiteral("i"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_TRUE(changed.back().front().value<MatchState>().HomeMedical.Running);
+    for (int i = 0; i < 2'249; ++i) { // 89.96 s of ticks
+        clock.AdvanceMs(40);
+        board->OnTick();
+    }
+    EXPECT_EQ(changed.count(), 1) << "nothing per tick";
+    clock.AdvanceMs(40);
+    board->OnTick();
+    ASSERT_EQ(changed.count(), 2) << "running out is a change";
+    EXPECT_EQ(changed.back().at(1).toString(), QStringLiteral("AllowanceRanOut"));
+    const MatchState end = changed.back().front().value<MatchState>();
+    EXPECT_FALSE(end.HomeMedical.Running);
+    EXPECT_EQ(end.HomeMedical.Showing, MedicalTimer::Injury);
+    EXPECT_EQ(end.HomeMedical.Used[0], Seconds::FromWhole(90));
+    board->OnTick();
+    EXPECT_EQ(changed.count(), 2);
+    Type(Clock(), QStringLiteral("i"));
+    ASSERT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.back().at(1).toString(), QStringLiteral("HomeInjury"));
+    EXPECT_FALSE(changed.back().front().value<MatchState>().HomeMedical.Showing);
 }
 
 TEST_F(MatchStateBoardTest, ARunningClockAnnouncesItsStartAndItsEndOnly) {

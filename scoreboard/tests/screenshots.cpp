@@ -24,6 +24,12 @@ struct Scene {
     int ledType;
     bool customColours;
     bool guestLeads;
+    RuleSetId rules = RuleSetId::Custom;
+    // Milliseconds the lead is ridden for.
+    int ridden = 0;
+    // After the ride: a medical timer key, and how long it then runs.
+    char medicalKey = 0;
+    int medicalMs = 0;
 };
 
 void Type(QWidget* target, const char* keys) {
@@ -34,6 +40,9 @@ void Type(QWidget* target, const char* keys) {
 bool Render(const Scene& scene, const QString& folder) {
     modWrestling settings;
     settings.LEDType = std::int16_t(scene.ledType);
+    settings.RuleSet = scene.rules;
+    if (scene.rules != RuleSetId::Custom)
+        settings.PeriodDuration = RuleSets::Get(scene.rules).periodSeconds;
     if (scene.customColours) {
         settings.FormColor = 0x3A1E0C; // deep navy
         settings.TextColor = 0xB4F0FF; // warm ivory
@@ -63,11 +72,17 @@ bool Render(const Scene& scene, const QString& folder) {
     Type(board.pledHomeMatch.front(), "qqqqqwwwp");
     QTest::keyClick(board.pledClock.front(), scene.guestLeads ? Qt::Key_Right : Qt::Key_Left);
     Type(board.pledClock.front(), "s");
-    clock.AdvanceMs(scene.guestLeads ? 74'700 : 37'000);
+    clock.AdvanceMs(scene.ridden ? scene.ridden : scene.guestLeads ? 74'700 : 37'000);
     board.UpdateClocks();
     Type(board.pledClock.front(), "s");
     if (scene.guestLeads) {
         Type(board.tledAd, "1.05\r");
+    }
+    if (scene.medicalKey) {
+        const char key[] = {scene.medicalKey, 0};
+        Type(board.pledClock.front(), key);
+        clock.AdvanceMs(scene.medicalMs);
+        board.OnTick();
     }
     QCoreApplication::processEvents();
     const QString path = QDir(folder).filePath(QLatin1String(scene.file));
@@ -87,6 +102,22 @@ int main(int argc, char** argv) {
         {"scoreboard-1280x720.png", {1280, 720}, 0, false, false},
         {"scoreboard-dots-1920x1080.png", {1920, 1080}, 1, false, true},
         {"scoreboard-colours-1920x1080.png", {1920, 1080}, 0, true, true},
+        {"scoreboard-injury-1920x1080.png",
+         {1920, 1080},
+         0,
+         false,
+         false,
+         RuleSetId::Nfhs,
+         0,
+         'I',
+         23'400},
+        {"scoreboard-ridingpoint-1920x1080.png",
+         {1920, 1080},
+         0,
+         false,
+         false,
+         RuleSetId::Ncaa,
+         75'000},
     };
     bool ok = true;
     for (const Scene& s : scenes)

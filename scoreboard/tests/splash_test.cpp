@@ -4,13 +4,21 @@
 #include "media/fakewavplayer.h"
 #include "modwrestling.h"
 #include "settings/memorysettingsstore.h"
+#include "settings/qsettingsstore.h"
 #include "tickset/timesource.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class SplashTest : public ::testing::Test {
 protected:
@@ -25,14 +33,19 @@ protected:
             settings.HomeText = QStringLiteral("Eagles"); // as if changed in the dialog
         };
         p.ProgramFolder = QStringLiteral("/opt/tallymat");
+        p.ShowMessage = [this](QWidget* owner, const QString& text) {
+            messages.append(text);
+            messageOwners.append(owner);
+        };
         platform = p;
     }
     void TearDown() override {
         delete scoreboard;
         delete splash;
     }
-    void Open() {
-        splash = new frmSplash(settings, store, platform);
+    void Open() { Open(store); }
+    void Open(SettingsStore& from) {
+        splash = new frmSplash(settings, from, platform);
         QObject::connect(splash.data(), &frmSplash::ScoreboardOpened,
                          [this](QWidget* w) { scoreboard = w; });
     }
@@ -45,6 +58,8 @@ protected:
     QPointer<QWidget> scoreboard;
     int helpShown = 0;
     int optionsShown = 0;
+    QStringList messages;
+    QList<QWidget*> messageOwners;
 };
 
 TEST_F(SplashTest, LoadShowsTheVersionAndLoadsTheSettings) {
@@ -100,3 +115,38 @@ TEST_F(SplashTest, WhatTheOptionsChangedIsOnTheScoreboard) {
     ASSERT_TRUE(home);
     EXPECT_EQ(home->text(), QStringLiteral("Eagles"));
 }
+
+TEST_F(SplashTest, AWorkingStoreBringsNoMessage) {
+    Open();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(SplashTest, ANamedPipeForASettingsFileGivesTheDefaultsAndOneMessage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Tallymat.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    settings.HomeText = QStringLiteral("Left over");
+    QSettingsStore pipe(path);
+    Open(pipe);
+    EXPECT_EQ(settings.HomeText, QStringLiteral("Home"));
+    EXPECT_EQ(settings.BuzzerFile, QStringLiteral("/opt/tallymat/buzzer.wav"));
+
+    EXPECT_TRUE(messages.isEmpty()); // told from the event loop, over the start window
+    splash->show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messageOwners.front(), splash.data());
+    EXPECT_TRUE(messages.front().contains(QDir::toNativeSeparators(path)))
+        << messages.front().toStdString();
+
+    // The options and the scoreboard, opened afterwards, tell nothing more.
+    QTest::mouseClick(splash->cmdOptions, Qt::LeftButton);
+    QTest::mouseClick(splash->lblClick, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(scoreboard);
+    EXPECT_EQ(messages.size(), 1);
+}
+#endif

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 TEST(KeyTableTest, DefaultKeysNameTheirCommands) {
     const modWrestling s;
@@ -17,6 +19,14 @@ TEST(KeyTableTest, DefaultKeysNameTheirCommands) {
                  {'q', Command::HomePoint},
                  {'w', Command::GuestPoint},
                  {'b', Command::SoundBuzzer},
+                 {'i', Command::HomeInjury},
+                 {'I', Command::GuestInjury},
+                 {'d', Command::HomeBlood},
+                 {'D', Command::GuestBlood},
+                 {'v', Command::HomeRecovery},
+                 {'V', Command::GuestRecovery},
+                 {'n', Command::HomeHeadNeck},
+                 {'N', Command::GuestHeadNeck},
                  {'h', Command::ShowHelp},
                  {'H', Command::ShowHelp},
                  {'o', Command::ShowOptions},
@@ -39,6 +49,16 @@ TEST(KeyTableTest, TheSettingsDecideAndTheEarlierBindingWins) {
     EXPECT_EQ(KeyTable::CommandForKey(s, 's'), Command::StartStopClock);
     s.StartStopClockKey = 'h'; // the operator's keys come before the fixed ones
     EXPECT_EQ(KeyTable::CommandForKey(s, 'h'), Command::StartStopClock);
+    s.VisitorHeadNeckKey = 'o'; // a medical timer's key too
+    EXPECT_EQ(KeyTable::CommandForKey(s, 'o'), Command::GuestHeadNeck);
+    s.HomeBloodKey = 'w'; // but the seven commands come first
+    EXPECT_EQ(KeyTable::CommandForKey(s, 'w'), Command::GuestPoint);
+}
+
+TEST(KeyTableTest, EveryCommandHasItsOwnName) {
+    std::set<std::string> names;
+    for (int c = 0; c <= int(Command::GuestHeadNeck); ++c)
+        EXPECT_TRUE(names.insert(CommandName(Command(c))).second) << CommandName(Command(c));
 }
 
 TEST(KeyTableTest, FixedKeysAreHelpAndOptions) {

@@ -67,7 +67,8 @@ TEST_F(HelpDocumentTest, IsPlainAsciiRtf) {
 TEST_F(HelpDocumentTest, NamesEveryDefaultKey) {
     const char* keys[] = {"s",   "r",         "m",   "p",     "q",     "w",     "b",  "c",
                           "h",   "H",         "o",   "O",     "Left",  "Right", "Up", "Down",
-                          "F11", "Alt+Enter", "Esc", "Enter", "Space", "+",     "-"};
+                          "F11", "Alt+Enter", "Esc", "Enter", "Space", "+",     "-",  "i",
+                          "I",   "d",         "D",   "v",     "V",     "n",     "N"};
     for (const char* key : keys)
         EXPECT_TRUE(HasBoldKey(QString::fromLatin1(key))) << key;
 }
@@ -92,7 +93,14 @@ TEST_F(HelpDocumentTest, CoversTheOperatorsTopics) {
                              "Tallymat.ini",
                              "~/.config/Tallymat/Tallymat.ini",
                              "Period Durations",
-                             "full screen"};
+                             "full screen",
+                             "Rule Set",
+                             "NFHS",
+                             "NCAA",
+                             "UWW",
+                             "Head/Neck",
+                             "0.0 stays",
+                             "+1"};
     for (const char* phrase : phrases)
         EXPECT_TRUE(m_text.contains(QString::fromUtf8(phrase), Qt::CaseInsensitive)) << phrase;
 }
@@ -107,9 +115,13 @@ TEST_F(HelpDocumentTest, NeverMentionsASpecification) {
 TEST_F(HelpDocumentTest, HeadingsAreBoldAndLarger) {
     const auto body = FormatOf(m_doc, u"Sound the buzzer."_qs);
     ASSERT_TRUE(body.has_value());
-    const char* headings[] = {"Getting started",    "Keys at a glance",
-                              "The match clock",    "Riding time (Time Advantage)",
-                              "The options dialog", "Where your settings are kept"};
+    const char* headings[] = {"Getting started",
+                              "Keys at a glance",
+                              "The match clock",
+                              "Riding time (Time Advantage)",
+                              "The options dialog",
+                              "Where your settings are kept",
+                              "Rule sets and medical timers"};
     for (const char* heading : headings) {
         // The contents list names each heading too; the heading itself is the block of its own.
         bool found = false;

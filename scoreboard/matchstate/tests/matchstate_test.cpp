@@ -30,13 +30,32 @@ MatchState Busy() {
     s.Advantage = AdvantageHolder::Guest;
     s.HomeRiding = {T(120), false, 0};
     s.GuestRiding = {T(75), true, Noon + 2017};
+    // Home: a running injury timer with 0:50 used before; guest: blood run out, shown at zero.
+    s.HomeMedical.Used = {T(500), T(120), T(0), T(30)};
+    s.HomeMedical.Showing = MedicalTimer::Injury;
+    s.HomeMedical.Allowance = T(900);
+    s.HomeMedical.Running = true;
+    s.HomeMedical.StartedAtMs = Noon + 4017;
+    s.GuestMedical.Used = {T(0), T(3000), T(0), T(0)};
+    s.GuestMedical.Showing = MedicalTimer::Blood;
+    s.GuestMedical.Allowance = T(3000);
     return s;
+}
+
+MedicalState CountingUp() {
+    MedicalState m;
+    m.Showing = MedicalTimer::HeadNeck;
+    m.Running = true;
+    m.StartedAtMs = Noon;
+    return m;
 }
 
 } // namespace
 
 TEST(MatchStateTest, JsonRoundTripKeepsEveryField) {
-    for (const MatchState& s : {MatchState{}, Busy()}) {
+    MatchState countingUp = Busy();
+    countingUp.GuestMedical = CountingUp();
+    for (const MatchState& s : {MatchState{}, Busy(), countingUp}) {
         const QJsonObject json = s.ToJson();
         EXPECT_EQ(json.value("version").toInt(), MatchState::Version);
         // Through text too, as the journal and the feed carry it.
@@ -47,6 +66,9 @@ TEST(MatchStateTest, JsonRoundTripKeepsEveryField) {
         EXPECT_EQ(*back, s);
     }
     EXPECT_TRUE(Busy().ToJson().value("guestMatch").isNull()) << "a dark display is null";
+    EXPECT_TRUE(MatchState().ToJson()["homeMedical"].toObject()["showing"].isNull());
+    EXPECT_TRUE(countingUp.ToJson()["guestMedical"].toObject()["allowanceTenths"].isNull())
+        << "no limit is null";
     EXPECT_LT(QJsonDocument(Busy().ToJson()).toJson(QJsonDocument::Compact).size(), 2048);
 }
 
@@ -73,6 +95,21 @@ TEST(MatchStateTest, ARunningClockIsComputedFromItsStart) {
     EXPECT_EQ(keeper.ShownAt(Noon + 1100), T(41));
 }
 
+TEST(MatchStateTest, AMedicalTimerIsComputedFromItsStart) {
+    const MedicalState injury = Busy().HomeMedical; // 0:50 of 1:30 used, started at +4017
+    const struct {
+        std::int64_t atMs;
+        std::int64_t shows, used;
+    } readings[] = {{Noon + 4017, 400, 500}, {Noon + 4099, 400, 500}, {Noon + 4100, 399, 501},
+                    {Noon + 43'999, 1, 899}, {Noon + 44'000, 0, 900}, {Noon + 99'000, 0, 900}};
+    for (const auto& r : readings) {
+        EXPECT_EQ(injury.ShownAt(r.atMs), T(r.shows)) << r.atMs;
+        EXPECT_EQ(injury.UsedAt(r.atMs), T(r.used)) << r.atMs;
+    }
+    EXPECT_EQ(CountingUp().ShownAt(Noon + 754'321), T(7543)) << "no limit: the time used";
+    EXPECT_EQ(MedicalState().ShownAt(Noon), Seconds()) << "nothing shown";
+}
+
 TEST(MatchStateTest, FrozenStopsEveryCountAtWhatItShows) {
     const MatchState s = Busy();
     const MatchState frozen = s.FrozenAt(Noon + 10'017);
@@ -82,10 +119,41 @@ TEST(MatchStateTest, FrozenStopsEveryCountAtWhatItShows) {
     EXPECT_EQ(frozen.HomeRiding, s.HomeRiding);
     EXPECT_EQ(frozen.HomeScore, s.HomeScore);
     EXPECT_EQ(s.FrozenAt(Noon + 999'999).Clock.ShownAt(0), Seconds()) << "run out";
+    EXPECT_FALSE(frozen.HomeMedical.Running);
+    EXPECT_EQ(frozen.HomeMedical.Showing, MedicalTimer::Injury);
+    EXPECT_EQ(frozen.HomeMedical.Used[0], T(500 + 60));
+    EXPECT_EQ(frozen.HomeMedical.ShownAt(0), T(340));
+    EXPECT_EQ(frozen.GuestMedical, s.GuestMedical);
+    EXPECT_EQ(s.FrozenAt(Noon + 999'999).HomeMedical.Used[0], T(900)) << "never past the limit";
+}
+
+TEST(MatchStateTest, AVersionOneDocumentHasNoMedicalTimeUsed) {
+    MatchState before = Busy();
+    before.HomeMedical = {};
+    before.GuestMedical = {};
+    QJsonObject v1 = Busy().ToJson();
+    v1["version"] = 1;
+    v1.remove("homeMedical");
+    v1.remove("guestMedical");
+    QString reason;
+    const std::optional<MatchState> read = MatchState::FromJson(v1, &reason);
+    ASSERT_TRUE(read) << reason.toStdString();
+    EXPECT_EQ(*read, before);
+    // Version 2 needs them.
+    v1["version"] = 2;
+    EXPECT_FALSE(MatchState::FromJson(v1, &reason));
+    EXPECT_TRUE(reason.contains(QLatin1String("homeMedical"))) << reason.toStdString();
 }
 
 TEST(MatchStateTest, ABadDocumentIsRefusedWholeWithAReason) {
     using Edit = std::function<void(QJsonObject&)>;
+    auto inMedical = [](const char* key, QJsonValue v) -> Edit {
+        return [=](QJsonObject& o) {
+            QJsonObject m = o["homeMedical"].toObject();
+            m[key] = v;
+            o["homeMedical"] = m;
+        };
+    };
     auto inClock = [](const char* key, QJsonValue v) -> Edit {
         return [=](QJsonObject& o) {
             QJsonObject c = o["clock"].toObject();
@@ -98,7 +166,8 @@ TEST(MatchStateTest, ABadDocumentIsRefusedWholeWithAReason) {
         Edit edit;
         const char* reasonNames;
     } cases[] = {
-        {"unknown version", [](QJsonObject& o) { o["version"] = 2; }, "version"},
+        {"unknown version", [](QJsonObject& o) { o["version"] = 3; }, "version"},
+        {"version 0", [](QJsonObject& o) { o["version"] = 0; }, "version"},
         {"no version", [](QJsonObject& o) { o.remove("version"); }, "version"},
         {"missing field", [](QJsonObject& o) { o.remove("weight"); }, "weight"},
         {"missing clock field",
@@ -122,6 +191,32 @@ TEST(MatchStateTest, ABadDocumentIsRefusedWholeWithAReason) {
         {"unknown holder", [](QJsonObject& o) { o["advantage"] = "referee"; }, "advantage"},
         {"10 MB string", [](QJsonObject& o) { o["advantage"] = QString(10'000'000, u'x'); },
          "advantage"},
+        {"unknown medical timer", inMedical("showing", "cramp"), "showing"},
+        {"medical timer as a number", inMedical("showing", 0), "showing"},
+        {"running with nothing shown",
+         [&](QJsonObject& o) { inMedical("showing", QJsonValue::Null)(o); }, "running"},
+        {"allowance beyond an hour", inMedical("allowanceTenths", 36000), "allowanceTenths"},
+        {"negative allowance", inMedical("allowanceTenths", -1), "allowanceTenths"},
+        {"allowance as text", inMedical("allowanceTenths", "900"), "allowanceTenths"},
+        {"missing timer in the used times",
+         [](QJsonObject& o) {
+             QJsonObject m = o["homeMedical"].toObject();
+             QJsonObject used = m["usedTenths"].toObject();
+             used.remove("headNeck");
+             m["usedTenths"] = used;
+             o["homeMedical"] = m;
+         },
+         "headNeck"},
+        {"negative time used",
+         [](QJsonObject& o) {
+             QJsonObject m = o["guestMedical"].toObject();
+             QJsonObject used = m["usedTenths"].toObject();
+             used["blood"] = -3;
+             m["usedTenths"] = used;
+             o["guestMedical"] = m;
+         },
+         "blood"},
+        {"used times as an array", inMedical("usedTenths", QJsonArray{0, 0, 0, 0}), "usedTenths"},
     };
     for (const auto& c : cases) {
         QJsonObject json = Busy().ToJson();

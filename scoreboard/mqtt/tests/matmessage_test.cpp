@@ -40,8 +40,8 @@ TEST(MatMessage, TheStateIsTheFeedsStateMessageWithTheWallClock) {
         QJsonDocument::fromJson(MatMessage::State(match, settings, 43'205'000, 1'790'000'000'000))
             .object();
     QJsonObject feed =
-        QJsonDocument::fromJson(FeedMessage::State(PageState::Build(match.ToJson(), settings),
-                                                   43'205'000))
+        QJsonDocument::fromJson(
+            FeedMessage::State(PageState::Build(match.ToJson(), settings), 43'205'000))
             .object();
     feed.insert("wallClockMs", 1'790'000'000'000LL);
     EXPECT_EQ(sent, feed);

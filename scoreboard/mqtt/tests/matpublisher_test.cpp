@@ -27,7 +27,8 @@ TEST_F(PublisherTest, EachChangeIsRetainedOnceAndALateSubscriberGetsTheMatchAsIt
     const qint64 startedAt = clock.NowMs();
     ASSERT_TRUE(early->WaitFor(Topic("state"), Match([&](auto s) {
                                    return Path(s, {"clock", "running"}) == true &&
-                                          Path(s, {"clock", "startedAtMs"}).toInteger() == startedAt;
+                                          Path(s, {"clock", "startedAtMs"}).toInteger() ==
+                                              startedAt;
                                }),
                                DeadlineMs));
     // The clock runs: ticks show it, but send nothing, since the state says when it started.
@@ -38,16 +39,19 @@ TEST_F(PublisherTest, EachChangeIsRetainedOnceAndALateSubscriberGetsTheMatchAsIt
                                DeadlineMs));
     const QList<TestSubscriber::Message> states = early->On(Topic("state"));
     ASSERT_GE(states.size(), 2);
-    EXPECT_EQ(Path(states[states.size() - 2].Json(), {"state", "clock", "startedAtMs"}).toInteger(), startedAt);
+    EXPECT_EQ(Path(states[states.size() - 2].Json(), {"state", "clock", "startedAtMs"}).toInteger(),
+              startedAt);
     EXPECT_EQ(states.back().Json()["serverTimeMs"].toInteger(), clock.NowMs());
     EXPECT_EQ(Path(states.back().Json(), {"state", "teams", "home", "name"}), "Home");
 
     auto late = Watch();
-    const auto kept = late->WaitFor(Topic("state"), [](auto) { return true; }, DeadlineMs);
+    const auto kept = late->WaitFor(
+        Topic("state"), [](auto) { return true; }, DeadlineMs);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->Retained);
     EXPECT_EQ(kept->Json(), states.back().Json());
-    const auto status = late->WaitFor(Topic("status"), [](auto) { return true; }, DeadlineMs);
+    const auto status = late->WaitFor(
+        Topic("status"), [](auto) { return true; }, DeadlineMs);
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->Retained);
     EXPECT_EQ(status->Payload, "online");
@@ -63,7 +67,8 @@ TEST_F(PublisherTest, ANewMatchSendsTheFinishedBoutOnceAndNotRetained) {
     for (char k : {'q', 'q', 'q', 'w'})
         Key(k);
     Key('m');
-    const auto bout = watcher->WaitFor(Topic("bout"), [](auto) { return true; }, DeadlineMs);
+    const auto bout = watcher->WaitFor(
+        Topic("bout"), [](auto) { return true; }, DeadlineMs);
     ASSERT_TRUE(bout);
     EXPECT_FALSE(bout->Retained);
     const QJsonObject b = bout->Json();
@@ -112,7 +117,8 @@ TEST_F(PublisherTest, TheBoardRunsOnWhileTheBrokerIsDownAndCatchesUpWhenItIsBack
     ASSERT_TRUE(state);
     EXPECT_EQ(Path(state->Json(), {"state", "homeMatch"}), 0);
     EXPECT_TRUE(watcher->WaitFor(Topic("status"), Payload("online"), DeadlineMs));
-    const auto bout = watcher->WaitFor(Topic("bout"), [](auto) { return true; }, DeadlineMs);
+    const auto bout = watcher->WaitFor(
+        Topic("bout"), [](auto) { return true; }, DeadlineMs);
     ASSERT_TRUE(bout);
     EXPECT_EQ(bout->Json()["homePoints"], 1);
 }
@@ -149,9 +155,10 @@ TEST_F(PublisherTest, AnEventOrMatThatCannotBeATopicLevelIsRefusedBeforeAnything
     for (const TestSubscriber::Message& m : watcher->Messages())
         EXPECT_TRUE(m.Topic.startsWith(QStringLiteral("tallymat/v1/Open 2026/mat/1/")))
             << m.Topic.toStdString();
-    const QStringList clients =
-        broker.Log().split(u'\n').filter(QStringLiteral("New client connected")).filter(
-            QStringLiteral(" as tallymat/"));
+    const QStringList clients = broker.Log()
+                                    .split(u'\n')
+                                    .filter(QStringLiteral("New client connected"))
+                                    .filter(QStringLiteral(" as tallymat/"));
     ASSERT_EQ(clients.size(), 1) << broker.Log().toStdString();
     EXPECT_TRUE(clients[0].contains(QStringLiteral(" as tallymat/Open 2026/mat/1 ")));
 }
@@ -177,7 +184,8 @@ TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere)
     publisher->StorePassword(QStringLiteral("wrong"));
     publisher->ApplySettings();
     ASSERT_TRUE(WaitFor([this] { return publisher->State() == MqttState::Waiting; }, DeadlineMs));
-    EXPECT_TRUE(publisher->Status().contains(QStringLiteral("Refused: Connection Refused: not authorised")))
+    EXPECT_TRUE(
+        publisher->Status().contains(QStringLiteral("Refused: Connection Refused: not authorised")))
         << publisher->Status().toStdString();
 
     // The settings as saved hold the account but no password.

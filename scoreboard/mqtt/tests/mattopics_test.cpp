@@ -42,18 +42,20 @@ TEST(MatTopics, NamesEachMatsTopicsAndReadsThemBack) {
               "tallymat/v1/State Open/mat/3/state");
     EXPECT_EQ(MatTopics::Topic(event, "3", MatTopics::Kind::Status),
               "tallymat/v1/State Open/mat/3/status");
-    EXPECT_EQ(MatTopics::EveryMat(event, MatTopics::Kind::Bout), "tallymat/v1/State Open/mat/+/bout");
+    EXPECT_EQ(MatTopics::EveryMat(event, MatTopics::Kind::Bout),
+              "tallymat/v1/State Open/mat/+/bout");
 
-    for (const auto kind : {MatTopics::Kind::State, MatTopics::Kind::Status, MatTopics::Kind::Bout}) {
+    for (const auto kind :
+         {MatTopics::Kind::State, MatTopics::Kind::Status, MatTopics::Kind::Bout}) {
         const auto parsed = MatTopics::Parse(event, MatTopics::Topic(event, "12", kind));
         ASSERT_TRUE(parsed);
         EXPECT_EQ(parsed->Mat, "12");
         EXPECT_EQ(parsed->What, kind);
     }
-    for (const char* other : {"tallymat/v1/Other/mat/3/state", "tallymat/v1/State Open/mat/3",
-                              "tallymat/v1/State Open/mat//state",
-                              "tallymat/v1/State Open/mat/3/state/x",
-                              "tallymat/v1/State Open/mat/3/score"}) {
+    for (const char* other :
+         {"tallymat/v1/Other/mat/3/state", "tallymat/v1/State Open/mat/3",
+          "tallymat/v1/State Open/mat//state", "tallymat/v1/State Open/mat/3/state/x",
+          "tallymat/v1/State Open/mat/3/score"}) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(MatTopics::Parse(event, QString::fromUtf8(other)));
     }

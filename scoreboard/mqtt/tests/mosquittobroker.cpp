@@ -25,8 +25,7 @@ bool Accepts(quint16 port) {
 
 } // namespace
 
-MosquittoBroker::MosquittoBroker(const QList<QPair<QString, QString>>& users)
-    : m_port(FreePort()) {
+MosquittoBroker::MosquittoBroker(const QList<QPair<QString, QString>>& users) : m_port(FreePort()) {
     QString access = QStringLiteral("allow_anonymous true\n");
     if (!users.isEmpty()) {
         const QString passwords = m_folder.filePath(QStringLiteral("passwords"));

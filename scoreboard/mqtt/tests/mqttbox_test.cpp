@@ -103,18 +103,19 @@ TEST_F(MqttBoxTest, OkStoresTheBrokerAndHandsThePasswordOnWithoutWritingIt) {
     publisher->ApplySettings();
     ASSERT_TRUE(WaitConnected());
     OpenOptions();
-    EXPECT_EQ(Find<QLabel>("lblMqttStatus")->text(),
-              QStringLiteral("Connection: Connected to 127.0.0.1:%1: mat 4 of \u201cOpen 2026\u201d")
-                  .arg(broker.Port()));
+    EXPECT_EQ(
+        Find<QLabel>("lblMqttStatus")->text(),
+        QStringLiteral("Connection: Connected to 127.0.0.1:%1: mat 4 of \u201cOpen 2026\u201d")
+            .arg(broker.Port()));
     EXPECT_TRUE(Find<QLineEdit>("txtMqttPassword")->text().isEmpty());
     // No keychain under test: the dialog says the password is asked for at each start.
     EXPECT_TRUE(Find<QLabel>("lblMqttPasswordNote")->text().startsWith("No keychain"));
 
     // The box follows the connection while it is open.
     broker.Stop();
-    ASSERT_TRUE(WaitFor(
-        [&] { return Find<QLabel>("lblMqttStatus")->text().contains("Not connected to"); },
-        DeadlineMs));
+    ASSERT_TRUE(
+        WaitFor([&] { return Find<QLabel>("lblMqttStatus")->text().contains("Not connected to"); },
+                DeadlineMs));
 }
 
 } // namespace

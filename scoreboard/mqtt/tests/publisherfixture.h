@@ -3,8 +3,8 @@
 #include "keychainvault.h"
 #include "matpublisher.h"
 #include "mosquittobroker.h"
-#include "testsubscriber.h"
 #include "tests/scoreboardfixture.h"
+#include "testsubscriber.h"
 #include "waitfor.h"
 
 #include <memory>
@@ -52,9 +52,8 @@ protected:
     // A state message on mat 1 whose match passes the test.
     static std::function<bool(const TestSubscriber::Message&)>
     Match(std::function<bool(const QJsonObject&)> test) {
-        return [test](const TestSubscriber::Message& m) {
-            return test(m.Json()["state"].toObject());
-        };
+        return
+            [test](const TestSubscriber::Message& m) { return test(m.Json()["state"].toObject()); };
     }
     static std::function<bool(const TestSubscriber::Message&)> Payload(const char* text) {
         return [text](const TestSubscriber::Message& m) { return m.Payload == text; };

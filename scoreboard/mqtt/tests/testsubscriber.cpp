@@ -8,13 +8,13 @@
 
 #include <mosquitto.h>
 
-
 namespace {
 
 // Wakes a test waiting in the event loop.
 void Wake() {
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -104,10 +104,10 @@ void TestSubscriber::OnMessage(mosquitto*, void* self, const mosquitto_message* 
     auto* s = static_cast<TestSubscriber*>(self);
     {
         std::lock_guard lock(s->m_mutex);
-        s->m_messages.append({QString::fromUtf8(message->topic),
-                              QByteArray(static_cast<const char*>(message->payload),
-                                         message->payloadlen),
-                              message->retain});
+        s->m_messages.append(
+            {QString::fromUtf8(message->topic),
+             QByteArray(static_cast<const char*>(message->payload), message->payloadlen),
+             message->retain});
     }
     Wake();
 }

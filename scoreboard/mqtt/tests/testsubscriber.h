@@ -37,8 +37,7 @@ public:
     bool WaitSubscribed(int timeoutMs);
     // The first message so far or until the deadline on topic that passes the test.
     std::optional<Message> WaitFor(const QString& topic,
-                                   const std::function<bool(const Message&)>& test,
-                                   int timeoutMs);
+                                   const std::function<bool(const Message&)>& test, int timeoutMs);
     std::optional<Message> Find(const QString& topic,
                                 const std::function<bool(const Message&)>& test) const;
     QList<Message> Messages() const;

@@ -137,7 +137,9 @@ TEST_F(ChooseKeyTest, KeysReachingTheDialogItselfAreJudgedToo) {
     EXPECT_TRUE(Used()->isVisible());
     EXPECT_EQ(beeps, 1);
     TypeCharacter(&d, u'9');
-    EXPECT_EQ(exchange.NewKey, QStringLiteral("57"));
+    EXPECT_EQ(beeps, 2);
+    TypeCharacter(&d, u'x');
+    EXPECT_EQ(exchange.NewKey, QStringLiteral("120"));
 }
 
 TEST(ChooseKey, RefusalWithoutABeepFunctionIsQuiet) {

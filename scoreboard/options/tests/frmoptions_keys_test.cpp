@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QPushButton* CancelOf(frmChooseKey& capture) {
@@ -138,14 +140,42 @@ TEST_F(KeysTabTest, EnterAndEscapeCloseWithoutChange) {
     EXPECT_TRUE(store.Writes().isEmpty());
 }
 
-TEST_F(KeysTabTest, DigitsAreAcceptedWhenFree) {
+TEST_F(KeysTabTest, KeysThatTypedEntryUsesAreRefused) {
+    // With the clear key on "1", every new match would blank the period display; with a
+    // point key on "+", typing a signed score would add a point as well.
     Open();
-    EXPECT_TRUE(CaptureCharacter("cmdHome1K", u'1').closedByItself);
-    EXPECT_TRUE(CaptureCharacter("cmdVisitor1K", u'2').closedByItself);
-    EXPECT_FALSE(CaptureCharacter("cmdClearK", u'1').closedByItself);
-    EXPECT_EQ(KeyCaption("lblHome1K"), QStringLiteral("1"));
-    EXPECT_EQ(KeyCaption("lblVisitor1K"), QStringLiteral("2"));
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> press;
+    } keys[] = {
+        {"0", [](QWidget* w) { TypeCharacter(w, u'0'); }},
+        {"1", [](QWidget* w) { TypeCharacter(w, u'1'); }},
+        {"9", [](QWidget* w) { TypeCharacter(w, u'9'); }},
+        {"+", [](QWidget* w) { TypeCharacter(w, u'+'); }},
+        {"-", [](QWidget* w) { TypeCharacter(w, u'-'); }},
+        {".", [](QWidget* w) { TypeCharacter(w, u'.'); }},
+        {"space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
+        {"Backspace", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backspace); }},
+    };
+    int beeps = 0;
+    for (const auto& key : keys) {
+        bool refused = false;
+        const auto result = Capture("cmdClearK", [&](frmChooseKey& capture) {
+            key.press(CancelOf(capture));
+            refused = capture.isVisible() && UsedOf(capture)->isVisible();
+        });
+        EXPECT_TRUE(result.opened) << key.name;
+        EXPECT_FALSE(result.closedByItself) << key.name;
+        EXPECT_TRUE(refused) << key.name;
+        EXPECT_EQ(fakes.beeps, ++beeps) << key.name;
+        EXPECT_EQ(KeyCaption("lblClearK"), QStringLiteral("c")) << key.name;
+    }
+    // Enter cancels the capture, as everywhere in it.
+    EXPECT_TRUE(Capture("cmdClearK", [](frmChooseKey& capture) {
+                    QTest::keyClick(CancelOf(capture), Qt::Key_Return);
+                }).closedByItself);
     EXPECT_EQ(KeyCaption("lblClearK"), QStringLiteral("c"));
+    EXPECT_EQ(fakes.beeps, beeps);
 }
 
 TEST_F(KeysTabTest, SwappingTwoKeysNeedsAThirdKey) {
@@ -190,10 +220,13 @@ TEST_F(KeysTabTest, ResetKeysThenOkSavesTheDefaults) {
     Open();
     Click("cmdResetKeys");
     Click("cmdOk");
-    const char* expected[][2] = {{"StartStopClockKey", "115"}, {"ResetClockKey", "114"},
-                                 {"ResetMatchKey", "109"},     {"ResetPeriodKey", "112"},
-                                 {"ClearKey", "99"},           {"Home1Key", "113"},
-                                 {"Visitor1Key", "119"},       {"BuzzerKey", "98"}};
+    const char* expected[][2] = {
+        {"StartStopClockKey", "115"}, {"ResetClockKey", "114"},     {"ResetMatchKey", "109"},
+        {"ResetPeriodKey", "112"},    {"ClearKey", "99"},           {"Home1Key", "113"},
+        {"Visitor1Key", "119"},       {"BuzzerKey", "98"},          {"HomeInjuryKey", "105"},
+        {"VisitorInjuryKey", "73"},   {"HomeBloodKey", "100"},      {"VisitorBloodKey", "68"},
+        {"HomeRecoveryKey", "118"},   {"VisitorRecoveryKey", "86"}, {"HomeHeadNeckKey", "110"},
+        {"VisitorHeadNeckKey", "78"}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(store.Value("Tallymat", "KeySettings", key), QString::fromLatin1(value)) << key;
     for (const KeyBinding& binding : KeyBindings)

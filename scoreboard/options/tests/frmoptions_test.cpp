@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QString CaptionOf(const QWidget* control) {
@@ -326,6 +330,94 @@ TEST_F(OptionsTest, MissingOrCancelledBuzzerFileChangesNothing) {
     EXPECT_EQ(Find<QLabel>("lblBuzzerSound")->text(), QStringLiteral("/sounds/horn.wav"));
 }
 
+namespace {
+
+QByteArray Le(quint32 value, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    return out;
+}
+
+// A mono 16-bit PCM file of one tenth of a second at 8000 Hz.
+QByteArray PlayableWav() {
+    const QByteArray sound(1600, '\0');
+    return "RIFF" + Le(36 + sound.size(), 4) + "WAVEfmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) +
+           Le(8000, 4) + Le(16000, 4) + Le(2, 2) + Le(16, 2) + "data" + Le(sound.size(), 4) + sound;
+}
+
+} // namespace
+
+TEST_F(OptionsTest, ABuzzerFileThePlayerWouldRefuseIsShownAsUnusable) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto write = [&folder](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QString good = write("good.wav", PlayableWav());
+    const QString empty = write("empty.wav", QByteArray());
+    const QString cut = write("cut.wav", PlayableWav().left(30));
+    const QString longer = write("longer.wav", PlayableWav().left(1000));
+
+    settings.BuzzerFile = good;
+    Open();
+    auto* unusable = Find<QLabel>("lblBuzzerUnusable");
+    EXPECT_TRUE(unusable->isHidden());
+    EXPECT_EQ(unusable->text(),
+              QStringLiteral("Not a playable WAV file: the buzzer stays silent."));
+    EXPECT_EQ(unusable->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    for (const QString& broken : {empty, cut, longer}) {
+        fakes.fileAnswers = {broken};
+        Click("cmdBuzzerSound");
+        EXPECT_EQ(Dialog().NewBuzzerFile(), broken); // taken, as any existing file is
+        EXPECT_TRUE(unusable->isVisible()) << broken.toStdString();
+        fakes.fileAnswers = {good};
+        Click("cmdBuzzerSound");
+        EXPECT_TRUE(unusable->isHidden()) << broken.toStdString();
+    }
+
+    const struct {
+        const char* name;
+        QString file;
+        bool shown;
+    } loaded[] = {
+        {"good", good, false},
+        {"empty", empty, true},
+        {"missing", folder.filePath("missing.wav"), true},
+        {"none chosen", QString(), false}, // silence chosen on purpose
+    };
+    for (const auto& c : loaded) {
+        settings.BuzzerFile = c.file;
+        Open();
+        EXPECT_EQ(Find<QLabel>("lblBuzzerUnusable")->isVisible(), c.shown) << c.name;
+    }
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(OptionsTest, ANamedPipeIsNeitherOpenedNorTakenAsTheBuzzerFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    // Reading it to check it would wait for a writer for ever.
+    settings.BuzzerFile = pipe;
+    Open();
+    EXPECT_TRUE(Find<QLabel>("lblBuzzerUnusable")->isVisible());
+
+    settings.BuzzerFile = QStringLiteral("/sounds/horn.wav");
+    Open();
+    fakes.fileAnswers = {pipe};
+    Click("cmdBuzzerSound");
+    EXPECT_EQ(Dialog().NewBuzzerFile(), QStringLiteral("/sounds/horn.wav"));
+}
+#endif
+
 TEST_F(OptionsTest, MissingPlatformDialogsActAsCancelled) {
     dialog = std::make_unique<frmOptions>(settings, store, OptionsDialogs{});
     dialog->show();
@@ -394,13 +486,18 @@ TEST_F(OptionsTest, OkWritesAllEntriesInOrder) {
     QTest::keyClick(&Dialog(), Qt::Key_Return);
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog().isVisible());
-    // The live feed's three entries, then the 28 of the board, all in one flush.
+    // The live feed's three entries, the tournament broker's eight, then those of the board,
+    // all in one flush.
     const QStringList feedEntries{"FeedSettings/FeedEnabled", "FeedSettings/FeedPort",
                                   "FeedSettings/FeedAllowOthers"};
-    EXPECT_EQ(WrittenEntries(store), feedEntries + SavedEntryOrder());
-    EXPECT_EQ(store.Size(), 31u);
+    QStringList mqttEntries;
+    for (const char* key : {"MqttEnabled", "MqttHost", "MqttPort", "MqttTls", "MqttCaFile",
+                            "MqttUser", "MqttEvent", "MqttMat"})
+        mqttEntries << QStringLiteral("MqttSettings/") + QString::fromLatin1(key);
+    EXPECT_EQ(WrittenEntries(store), feedEntries + mqttEntries + SavedEntryOrder());
+    EXPECT_EQ(store.Size(), 48u);
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 31);
+    EXPECT_EQ(store.WritesAtLastFlush(), 48);
     // Nothing changed, so the settings are as they were.
     const modWrestling expected = CustomSettings();
     for (const KeyBinding& binding : KeyBindings)
@@ -469,7 +566,7 @@ TEST_F(OptionsTest, ShowOptionsDialogRunsAFreshModalDialog) {
     EXPECT_EQ(homeShown, QStringLiteral("Hawks"));
     EXPECT_TRUE(shown.isNull()); // destroyed on return
     EXPECT_EQ(settings.HomeText, QStringLiteral("Owls"));
-    EXPECT_EQ(store.Writes().size(), 31);
+    EXPECT_EQ(store.Writes().size(), 48);
 }
 
 TEST_F(OptionsTest, ShowOptionsDialogCancelledWithEscape) {

@@ -52,12 +52,20 @@ modWrestling CustomSettings() {
     s.VisitorColor = 0xFF0000;
     s.StartStopClockKey = 'S';
     s.ResetClockKey = 'x';
-    s.ResetMatchKey = '1';
+    s.ResetMatchKey = '!';
     s.ResetPeriodKey = 233; // é
     s.ClearKey = 'z';
     s.Home1Key = 'a';
     s.Visitor1Key = 'l';
     s.BuzzerKey = '*';
+    s.HomeInjuryKey = 'j';
+    s.VisitorInjuryKey = 'J';
+    s.HomeBloodKey = 'k';
+    s.VisitorBloodKey = 'K';
+    s.HomeRecoveryKey = 'u';
+    s.VisitorRecoveryKey = 'U';
+    s.HomeHeadNeckKey = 'y';
+    s.VisitorHeadNeckKey = 'Y';
     s.BuzzerFile = QStringLiteral("/sounds/horn.wav");
     s.HomeText = QStringLiteral("Lions");
     s.GuestText = QStringLiteral("Bears");
@@ -78,6 +86,11 @@ QStringList SavedEntryOrder() {
     for (int n = 1; n <= 9; ++n)
         order << QStringLiteral("TextSettings/PeriodDuration%1").arg(n);
     order << QStringLiteral("PicSettings/LEDType");
+    for (const char* key :
+         {"HomeInjuryKey", "VisitorInjuryKey", "HomeBloodKey", "VisitorBloodKey", "HomeRecoveryKey",
+          "VisitorRecoveryKey", "HomeHeadNeckKey", "VisitorHeadNeckKey"})
+        order << QStringLiteral("KeySettings/") + QString::fromLatin1(key);
+    order << QStringLiteral("TextSettings/RuleSet");
     return order;
 }
 

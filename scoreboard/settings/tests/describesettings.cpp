@@ -19,12 +19,21 @@ QStringList DescribeSettings(const modWrestling& s) {
         QStringLiteral("Home1Key=%1").arg(s.Home1Key),
         QStringLiteral("Visitor1Key=%1").arg(s.Visitor1Key),
         QStringLiteral("BuzzerKey=%1").arg(s.BuzzerKey),
+        QStringLiteral("HomeInjuryKey=%1").arg(s.HomeInjuryKey),
+        QStringLiteral("VisitorInjuryKey=%1").arg(s.VisitorInjuryKey),
+        QStringLiteral("HomeBloodKey=%1").arg(s.HomeBloodKey),
+        QStringLiteral("VisitorBloodKey=%1").arg(s.VisitorBloodKey),
+        QStringLiteral("HomeRecoveryKey=%1").arg(s.HomeRecoveryKey),
+        QStringLiteral("VisitorRecoveryKey=%1").arg(s.VisitorRecoveryKey),
+        QStringLiteral("HomeHeadNeckKey=%1").arg(s.HomeHeadNeckKey),
+        QStringLiteral("VisitorHeadNeckKey=%1").arg(s.VisitorHeadNeckKey),
         QStringLiteral("BuzzerFile=") + s.BuzzerFile,
         QStringLiteral("HomeText=") + s.HomeText,
         QStringLiteral("GuestText=") + s.GuestText,
     };
     for (int n = 1; n <= 9; ++n)
         out << QStringLiteral("PeriodDuration%1=%2").arg(n).arg(s.PeriodDuration[n]);
+    out << QStringLiteral("RuleSet=") + QLatin1String(RuleSets::Get(s.RuleSet).name);
     out << QStringLiteral("LEDType=%1").arg(s.LEDType);
     return out;
 }
@@ -42,14 +51,24 @@ modWrestling ChangedSettings() {
     s.ResetClockKey = 'R';
     s.ResetMatchKey = 1;
     s.ResetPeriodKey = 255;
-    s.ClearKey = ' ';
-    s.Home1Key = '1';
-    s.Visitor1Key = '2';
+    s.ClearKey = '#';
+    s.Home1Key = 'Q';
+    s.Visitor1Key = '!';
     s.BuzzerKey = 0xE9; // é
+    s.HomeInjuryKey = 'j';
+    s.VisitorInjuryKey = 'J';
+    s.HomeBloodKey = 'k';
+    s.VisitorBloodKey = 'K';
+    s.HomeRecoveryKey = 'x';
+    s.VisitorRecoveryKey = 128;
+    s.HomeHeadNeckKey = 'y';
+    s.VisitorHeadNeckKey = 'Y';
     s.BuzzerFile = QStringLiteral("/opt/sounds/air horn.wav");
     s.HomeText = QStringLiteral("Lakeside Wrestling Club");
     s.GuestText = QStringLiteral("Hill");
-    s.PeriodDuration = {0, 180, 0, 599, 1, 2, 3, 4, 5, 6};
+    // A preset's own lengths, each unlike the default.
+    s.PeriodDuration = {0, 180, 180, 0, 0, 0, 0, 0, 0, 0};
+    s.RuleSet = RuleSetId::Uww;
     s.LEDType = 1;
     return s;
 }

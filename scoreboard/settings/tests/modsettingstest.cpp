@@ -15,16 +15,25 @@ const QString kApp = QStringLiteral("Tallymat");
 const QString kFolder = QStringLiteral("/opt/tallymat");
 
 const QStringList kLoadOrder{
-    "ColorSettings/FormColor",      "ColorSettings/LEDBackColor",    "ColorSettings/TextColor",
-    "ColorSettings/LEDScoreColor",  "ColorSettings/LEDTimeColor",    "ColorSettings/HomeColor",
-    "ColorSettings/VisitorColor",   "KeySettings/StartStopClockKey", "KeySettings/ResetClockKey",
-    "KeySettings/ResetMatchKey",    "KeySettings/ResetPeriodKey",    "KeySettings/ClearKey",
-    "KeySettings/Home1Key",         "KeySettings/Visitor1Key",       "KeySettings/BuzzerKey",
-    "KeySettings/BuzzerFile",       "TextSettings/HomeText",         "TextSettings/GuestText",
-    "TextSettings/PeriodDuration1", "TextSettings/PeriodDuration2",  "TextSettings/PeriodDuration3",
-    "TextSettings/PeriodDuration4", "TextSettings/PeriodDuration5",  "TextSettings/PeriodDuration6",
-    "TextSettings/PeriodDuration7", "TextSettings/PeriodDuration8",  "TextSettings/PeriodDuration9",
-    "PicSettings/LEDType",
+    "ColorSettings/FormColor",      "ColorSettings/LEDBackColor",
+    "ColorSettings/TextColor",      "ColorSettings/LEDScoreColor",
+    "ColorSettings/LEDTimeColor",   "ColorSettings/HomeColor",
+    "ColorSettings/VisitorColor",   "KeySettings/StartStopClockKey",
+    "KeySettings/ResetClockKey",    "KeySettings/ResetMatchKey",
+    "KeySettings/ResetPeriodKey",   "KeySettings/ClearKey",
+    "KeySettings/Home1Key",         "KeySettings/Visitor1Key",
+    "KeySettings/BuzzerKey",        "KeySettings/BuzzerFile",
+    "TextSettings/HomeText",        "TextSettings/GuestText",
+    "TextSettings/PeriodDuration1", "TextSettings/PeriodDuration2",
+    "TextSettings/PeriodDuration3", "TextSettings/PeriodDuration4",
+    "TextSettings/PeriodDuration5", "TextSettings/PeriodDuration6",
+    "TextSettings/PeriodDuration7", "TextSettings/PeriodDuration8",
+    "TextSettings/PeriodDuration9", "PicSettings/LEDType",
+    "KeySettings/HomeInjuryKey",    "KeySettings/VisitorInjuryKey",
+    "KeySettings/HomeBloodKey",     "KeySettings/VisitorBloodKey",
+    "KeySettings/HomeRecoveryKey",  "KeySettings/VisitorRecoveryKey",
+    "KeySettings/HomeHeadNeckKey",  "KeySettings/VisitorHeadNeckKey",
+    "TextSettings/RuleSet",
 };
 
 // Every field off its default, so a load that skips one shows.
@@ -90,6 +99,53 @@ TEST(LoadSettings, StoredValuesAreTakenAsTheyAre) {
     EXPECT_EQ(state.BuzzerFile, "");         // an explicitly empty file means no buzzer
 }
 
+TEST(LoadSettings, AKeyThatTypedEntryUsesLoadsAsThatEntrysDefault) {
+    // A hand-edited file: the clear key on "1" would blank the period display at every new
+    // match, the home point key on "+" would erase points instead of adding one.
+    MemorySettingsStore store;
+    store.Preset(kApp, "KeySettings", "ClearKey", "49");
+    store.Preset(kApp, "KeySettings", "Home1Key", "43");
+    store.Preset(kApp, "KeySettings", "Visitor1Key", "13");
+    store.Preset(kApp, "KeySettings", "BuzzerKey", "66");
+    const modWrestling state = Load(store);
+    EXPECT_EQ(state.ClearKey, 'c');
+    EXPECT_EQ(state.Home1Key, 'q');
+    EXPECT_EQ(state.Visitor1Key, 'w');
+    EXPECT_EQ(state.BuzzerKey, 'B'); // a free key is taken as stored
+}
+
+TEST(LoadSettings, TheRuleSetHoldsOnlyWithItsOwnPeriodLengths) {
+    const auto ncaa = RuleSets::Get(RuleSetId::Ncaa).periodSeconds;
+    const struct {
+        const char* name;
+        const char* stored; // nullptr: a file from before rule sets
+        bool ncaaLengths;
+        RuleSetId expected;
+    } cases[] = {
+        {"no entry", nullptr, false, RuleSetId::Custom},
+        {"no entry, NCAA lengths", nullptr, true, RuleSetId::Custom},
+        {"NCAA with its lengths", "NCAA", true, RuleSetId::Ncaa},
+        {"NCAA with lengths edited by hand", "NCAA", false, RuleSetId::Custom},
+        {"Custom", "Custom", true, RuleSetId::Custom},
+        {"lower case", "ncaa", true, RuleSetId::Custom},
+        {"unknown name", "FILA", true, RuleSetId::Custom},
+        {"empty", "", true, RuleSetId::Custom},
+        {"a number", "2", true, RuleSetId::Custom},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        if (c.ncaaLengths)
+            for (int n = 1; n <= 9; ++n)
+                store.Preset(kApp, "TextSettings", QStringLiteral("PeriodDuration%1").arg(n),
+                             QString::number(ncaa[n]));
+        if (c.stored) store.Preset(kApp, "TextSettings", "RuleSet", c.stored);
+        const modWrestling state = Load(store);
+        EXPECT_EQ(state.RuleSet, c.expected) << c.name;
+        // The lengths are the file's either way.
+        EXPECT_EQ(state.PeriodDuration == ncaa, c.ncaaLengths) << c.name;
+    }
+}
+
 TEST(LoadSettings, EntriesOfAnotherApplicationOrSectionAreNotOurs) {
     MemorySettingsStore store;
     store.Preset("Other", "KeySettings", "ClearKey", "120");
@@ -128,6 +184,20 @@ std::vector<IntegerEntry> IntegerEntries() {
         {"KeySettings", "Visitor1Key", Kind::KeyCode, [](auto& s) { return s.Visitor1Key; }},
         {"KeySettings", "BuzzerKey", Kind::KeyCode, [](auto& s) { return s.BuzzerKey; }},
         {"PicSettings", "LEDType", Kind::DigitStyle, [](auto& s) { return s.LEDType; }},
+        {"KeySettings", "HomeInjuryKey", Kind::KeyCode, [](auto& s) { return s.HomeInjuryKey; }},
+        {"KeySettings", "VisitorInjuryKey", Kind::KeyCode,
+         [](auto& s) { return s.VisitorInjuryKey; }},
+        {"KeySettings", "HomeBloodKey", Kind::KeyCode, [](auto& s) { return s.HomeBloodKey; }},
+        {"KeySettings", "VisitorBloodKey", Kind::KeyCode,
+         [](auto& s) { return s.VisitorBloodKey; }},
+        {"KeySettings", "HomeRecoveryKey", Kind::KeyCode,
+         [](auto& s) { return s.HomeRecoveryKey; }},
+        {"KeySettings", "VisitorRecoveryKey", Kind::KeyCode,
+         [](auto& s) { return s.VisitorRecoveryKey; }},
+        {"KeySettings", "HomeHeadNeckKey", Kind::KeyCode,
+         [](auto& s) { return s.HomeHeadNeckKey; }},
+        {"KeySettings", "VisitorHeadNeckKey", Kind::KeyCode,
+         [](auto& s) { return s.VisitorHeadNeckKey; }},
     };
     for (int n = 1; n <= 9; ++n)
         entries.push_back({"TextSettings", "PeriodDuration" + std::to_string(n), Kind::Duration,
@@ -150,7 +220,8 @@ const char* const kNeverValid[] = {"abc",
                                    "-99999999999999999999"};
 
 struct KindCases {
-    std::vector<const char*> outOfRange;
+    // Integers the entry does not take.
+    std::vector<const char*> refused;
     const char* lowest;
     const char* highest;
 };
@@ -160,7 +231,12 @@ KindCases CasesFor(Kind kind) {
     case Kind::Color:
         return {{"-1", "16777216", "2147483648"}, "0", "16777215"};
     case Kind::KeyCode:
-        return {{"0", "-1", "256", "65651"}, "1", "255"};
+        // Besides the range: what typed entry uses (digits, "+", "-", ".", space, Enter,
+        // Backspace) and the fixed keys "h", "H", "o", "O" and "=".
+        return {{"0", "-1", "256", "65651", "48", "49", "57", "43", "45", "46", "32", "13", "8",
+                 "104", "72", "111", "79", "61"},
+                "1",
+                "255"};
     case Kind::Duration:
         return {{"-1", "600", "32768", "65656"}, "0", "599"};
     case Kind::DigitStyle:
@@ -175,7 +251,7 @@ TEST(LoadSettings, BadStoredIntegersFallBackToThatEntrysDefault) {
     const modWrestling defaults = Defaults();
     for (const IntegerEntry& entry : IntegerEntries()) {
         std::vector<const char*> bad(std::begin(kNeverValid), std::end(kNeverValid));
-        for (const char* text : CasesFor(entry.kind).outOfRange)
+        for (const char* text : CasesFor(entry.kind).refused)
             bad.push_back(text);
         for (const char* text : bad) {
             MemorySettingsStore store;
@@ -199,7 +275,7 @@ TEST(LoadSettings, IntegersAtTheirLimitsAreAccepted) {
     }
 }
 
-TEST(SaveSettings, WritesAll28EntriesInOrderThenFlushesOnce) {
+TEST(SaveSettings, WritesAll37EntriesInOrderThenFlushesOnce) {
     const modWrestling state = ChangedSettings();
     MemorySettingsStore store;
     SaveSettings(state, store);
@@ -209,9 +285,9 @@ TEST(SaveSettings, WritesAll28EntriesInOrderThenFlushesOnce) {
         {kApp, "KeySettings", "ResetClockKey", "82"},
         {kApp, "KeySettings", "ResetMatchKey", "1"},
         {kApp, "KeySettings", "ResetPeriodKey", "255"},
-        {kApp, "KeySettings", "ClearKey", "32"},
-        {kApp, "KeySettings", "Home1Key", "49"},
-        {kApp, "KeySettings", "Visitor1Key", "50"},
+        {kApp, "KeySettings", "ClearKey", "35"},
+        {kApp, "KeySettings", "Home1Key", "81"},
+        {kApp, "KeySettings", "Visitor1Key", "33"},
         {kApp, "KeySettings", "BuzzerKey", "233"},
         {kApp, "KeySettings", "BuzzerFile", "/opt/sounds/air horn.wav"},
         {kApp, "ColorSettings", "FormColor", "1193046"},
@@ -224,15 +300,24 @@ TEST(SaveSettings, WritesAll28EntriesInOrderThenFlushesOnce) {
         {kApp, "TextSettings", "HomeText", "Lakeside Wrestling Club"},
         {kApp, "TextSettings", "GuestText", "Hill"},
         {kApp, "TextSettings", "PeriodDuration1", "180"},
-        {kApp, "TextSettings", "PeriodDuration2", "0"},
-        {kApp, "TextSettings", "PeriodDuration3", "599"},
-        {kApp, "TextSettings", "PeriodDuration4", "1"},
-        {kApp, "TextSettings", "PeriodDuration5", "2"},
-        {kApp, "TextSettings", "PeriodDuration6", "3"},
-        {kApp, "TextSettings", "PeriodDuration7", "4"},
-        {kApp, "TextSettings", "PeriodDuration8", "5"},
-        {kApp, "TextSettings", "PeriodDuration9", "6"},
+        {kApp, "TextSettings", "PeriodDuration2", "180"},
+        {kApp, "TextSettings", "PeriodDuration3", "0"},
+        {kApp, "TextSettings", "PeriodDuration4", "0"},
+        {kApp, "TextSettings", "PeriodDuration5", "0"},
+        {kApp, "TextSettings", "PeriodDuration6", "0"},
+        {kApp, "TextSettings", "PeriodDuration7", "0"},
+        {kApp, "TextSettings", "PeriodDuration8", "0"},
+        {kApp, "TextSettings", "PeriodDuration9", "0"},
         {kApp, "PicSettings", "LEDType", "1"},
+        {kApp, "KeySettings", "HomeInjuryKey", "106"},
+        {kApp, "KeySettings", "VisitorInjuryKey", "74"},
+        {kApp, "KeySettings", "HomeBloodKey", "107"},
+        {kApp, "KeySettings", "VisitorBloodKey", "75"},
+        {kApp, "KeySettings", "HomeRecoveryKey", "120"},
+        {kApp, "KeySettings", "VisitorRecoveryKey", "128"},
+        {kApp, "KeySettings", "HomeHeadNeckKey", "121"},
+        {kApp, "KeySettings", "VisitorHeadNeckKey", "89"},
+        {kApp, "TextSettings", "RuleSet", "UWW"},
     };
     ASSERT_EQ(store.Writes().size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -241,14 +326,15 @@ TEST(SaveSettings, WritesAll28EntriesInOrderThenFlushesOnce) {
                                     << got.key.toStdString() << '=' << got.value.toStdString();
     }
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 28);
-    EXPECT_EQ(store.Size(), 28u);
+    EXPECT_EQ(store.WritesAtLastFlush(), 37);
+    EXPECT_EQ(store.Size(), 37u);
 }
 
 TEST(SaveSettings, WritesDefaultsTooAndTheyLoadBack) {
     MemorySettingsStore store;
     SaveSettings(Defaults(), store);
-    EXPECT_EQ(store.Size(), 28u);
+    EXPECT_EQ(store.Size(), 37u);
+    EXPECT_EQ(store.Value(kApp, "TextSettings", "RuleSet"), "Custom");
     EXPECT_EQ(store.Value(kApp, "ColorSettings", "FormColor"), "4210752");
     EXPECT_EQ(store.Value(kApp, "KeySettings", "StartStopClockKey"), "115");
     EXPECT_EQ(DescribeSettings(Load(store)), DescribeSettings(Defaults()));

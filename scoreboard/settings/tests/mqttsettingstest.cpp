@@ -1,7 +1,7 @@
+#include "mqttsettings.h"
 #include "memorysettingsstore.h"
 #include "modsettings.h"
 #include "modwrestling.h"
-#include "mqttsettings.h"
 #include "qsettingsstore.h"
 
 #include <QFile>
@@ -65,9 +65,14 @@ TEST(MqttSettings, RoundTripsThroughTheFileAndNeverWritesAPassword) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Tallymat.ini"));
     modWrestling state;
-    state.Mqtt = {true,  QStringLiteral("mqtt.venue"), 8883,
-                  true,  QStringLiteral("/etc/ssl/venue-ca.pem"), QStringLiteral("table3"),
-                  QStringLiteral("State Open 2026"), QStringLiteral("3")};
+    state.Mqtt = {true,
+                  QStringLiteral("mqtt.venue"),
+                  8883,
+                  true,
+                  QStringLiteral("/etc/ssl/venue-ca.pem"),
+                  QStringLiteral("table3"),
+                  QStringLiteral("State Open 2026"),
+                  QStringLiteral("3")};
     {
         QSettingsStore store(path);
         WriteMqttSettings(state.Mqtt, store);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -76,12 +77,13 @@ TEST_F(QSettingsStoreTest, FileHasOneGroupPerSectionAndPlainDecimalValues) {
     for (const char* line :
          {"[ColorSettings]", "FormColor=4210752", "LEDScoreColor=33023", "[KeySettings]",
           "StartStopClockKey=115", "BuzzerKey=98", "[TextSettings]", "HomeText=Home",
-          "PeriodDuration1=120", "PeriodDuration9=30", "[PicSettings]", "LEDType=0"})
+          "PeriodDuration1=120", "PeriodDuration9=30", "[PicSettings]", "LEDType=0",
+          "HomeInjuryKey=105", "VisitorHeadNeckKey=78", "RuleSet=Custom"})
         EXPECT_TRUE(text.contains(QLatin1String(line) + u'\n')) << line << "\n"
                                                                 << text.toStdString();
 
     QSettings raw(Path(), QSettings::IniFormat);
-    EXPECT_EQ(raw.allKeys().size(), 28);
+    EXPECT_EQ(raw.allKeys().size(), 37);
     EXPECT_EQ(raw.childGroups(),
               QStringList({"ColorSettings", "KeySettings", "PicSettings", "TextSettings"}));
 }
@@ -136,6 +138,29 @@ TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReportedQuietly) {
     SaveSettings(ChangedSettings(), store);
     EXPECT_FALSE(store.FlushSucceeded());
     EXPECT_EQ(Contents(Path("notafolder")), "x");
+}
+
+TEST_F(QSettingsStoreTest, AFolderWhereTheFileShouldBeLeavesTheStoreUnusable) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Tallymat.ini"));
+    QSettingsStore store(Path());
+    EXPECT_FALSE(store.Usable());
+    EXPECT_TRUE(store.Problem().contains(QDir::toNativeSeparators(Path())))
+        << store.Problem().toStdString();
+    EXPECT_EQ(DescribeSettings(LoadFrom(Path())), DescribeSettings(Defaults()));
+
+    store.Write(kApp, "TextSettings", "HomeText", "Lakeside");
+    EXPECT_EQ(store.Read(kApp, "TextSettings", "HomeText", "Home"), "Home");
+    SaveSettings(ChangedSettings(), store);
+    EXPECT_FALSE(store.FlushSucceeded());
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(QSettingsStoreTest, AWorkingStoreHasNoProblem) {
+    WriteRaw(Path(), "[PicSettings]\nLEDType=1\n");
+    QSettingsStore store(Path());
+    EXPECT_TRUE(store.Usable());
+    EXPECT_EQ(store.Problem(), QString());
+    EXPECT_EQ(store.Read(kApp, "PicSettings", "LEDType", "0"), "1");
 }
 
 TEST_F(QSettingsStoreTest, HandEditedFilesAreReadKindly) {

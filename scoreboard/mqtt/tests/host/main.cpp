@@ -39,8 +39,7 @@ int main(int argc, char* argv[]) {
 
     KeychainVault vault;
     MatPublisher publisher(settings, clock, vault);
-    QObject::connect(&board, &frmScoreboard::MatchChanged, &publisher,
-                     &MatPublisher::PublishMatch);
+    QObject::connect(&board, &frmScoreboard::MatchChanged, &publisher, &MatPublisher::PublishMatch);
     publisher.PublishMatch(board.CaptureState(), QStringLiteral("Opened"));
     publisher.Begin({});
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+
+// A label that keeps the picture of each text it has shown. Text as large as the scoreboard's
+// is drawn as outlines on every paint, which costs most of a key press when a caption changes
+// back and forth (a medical timer's name and "Team"); a kept picture is only copied.
+class CachedLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit CachedLabel(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // A label shows few texts; more than this means its look keeps changing (a resize), and
+    // the pictures are drawn afresh.
+    static constexpr qsizetype MaxPictures = 8;
+
+    QHash<QString, QPixmap> m_pictures;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// One finished match, as the bout log keeps it. A display that was dark has no value.
+struct Bout {
+    std::optional<int> match;
+    std::optional<int> weight;
+    std::optional<int> period;
+    std::optional<int> homePoints;
+    std::optional<int> guestPoints;
+    std::optional<int> homeScore;
+    std::optional<int> guestScore;
+    qint64 homeRidingTenths = 0;
+    qint64 guestRidingTenths = 0;
+    QString homeTeam;
+    QString guestTeam;
+    // Wall-clock instants, milliseconds since 1970-01-01 UTC.
+    qint64 startedAtMs = 0;
+    qint64 endedAtMs = 0;
+
+    bool operator==(const Bout&) const = default;
+};

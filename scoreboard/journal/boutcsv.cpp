@@ -1,0 +1,62 @@
+#include "boutcsv.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+QString Field(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString Number(const std::optional<int>& value) {
+    return value ? QString::number(*value) : QString();
+}
+
+QString Seconds(qint64 tenths) {
+    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+    const quint64 magnitude = tenths < 0 ? 0 - quint64(tenths) : quint64(tenths);
+    return sign + QString::number(magnitude / 10) + QLatin1Char('.') +
+           QString::number(magnitude % 10);
+}
+
+QString Time(qint64 msSinceEpoch) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSinceEpoch);
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+} // namespace
+
+bool WriteBoutsCsv(const QList<Bout>& bouts, const QString& path, QString* error) {
+    QStringList lines = {QStringLiteral(
+        "Match,Weight,Period,Home team,Guest team,Home points,Guest points,Home score,"
+        "Guest score,Home riding (s),Guest riding (s),Started,Ended")};
+    for (const Bout& b : bouts) {
+        lines << QStringList{Number(b.match),
+                             Number(b.weight),
+                             Number(b.period),
+                             Field(b.homeTeam),
+                             Field(b.guestTeam),
+                             Number(b.homePoints),
+                             Number(b.guestPoints),
+                             Number(b.homeScore),
+                             Number(b.guestScore),
+                             Seconds(b.homeRidingTenths),
+                             Seconds(b.guestRidingTenths),
+                             Time(b.startedAtMs),
+                             Time(b.endedAtMs)}
+                     .join(QLatin1Char(','));
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error) *error = file.errorString();
+    return false;
+}

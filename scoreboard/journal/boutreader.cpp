@@ -1,0 +1,83 @@
+#include "boutreader.h"
+
+#include "journalfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+std::optional<int> FromNullable(const QVariant& value) {
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+} // namespace
+
+QString BoutRows::Select() {
+    return QStringLiteral("SELECT match_number, weight, period, home_points, guest_points, "
+                          "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
+                          "home_team, guest_team, started_at_ms, ended_at_ms FROM bout "
+                          "ORDER BY id");
+}
+
+QList<Bout> BoutRows::ReadAll(QSqlQuery& q) {
+    QList<Bout> bouts;
+    while (q.next()) {
+        Bout b;
+        b.match = FromNullable(q.value(0));
+        b.weight = FromNullable(q.value(1));
+        b.period = FromNullable(q.value(2));
+        b.homePoints = FromNullable(q.value(3));
+        b.guestPoints = FromNullable(q.value(4));
+        b.homeScore = FromNullable(q.value(5));
+        b.guestScore = FromNullable(q.value(6));
+        b.homeRidingTenths = q.value(7).toLongLong();
+        b.guestRidingTenths = q.value(8).toLongLong();
+        b.homeTeam = q.value(9).toString();
+        b.guestTeam = q.value(10).toString();
+        b.startedAtMs = q.value(11).toLongLong();
+        b.endedAtMs = q.value(12).toLongLong();
+        bouts.append(b);
+    }
+    q.finish();
+    return bouts;
+}
+
+std::optional<QList<Bout>> ReadBouts(const QString& folder, QString* error) {
+    const QString path = QDir(folder).filePath(JournalFile::FileName());
+    if (!QFileInfo(path).isFile()) return QList<Bout>();
+    static std::atomic<int> readers{0};
+    const QString name = QStringLiteral("tallymat-bouts-%1").arg(++readers);
+    std::optional<QList<Bout>> bouts;
+    QString reason;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            const bool ours = q.exec(QStringLiteral("PRAGMA application_id")) && q.next() &&
+                              q.value(0).toInt() == JournalFile::kApplicationId &&
+                              q.exec(QStringLiteral("PRAGMA user_version")) && q.next() &&
+                              q.value(0).toInt() == JournalFile::kSchemaVersion;
+            if (ours && q.exec(BoutRows::Select()))
+                bouts = BoutRows::ReadAll(q);
+            else
+                reason = q.lastError().isValid()
+                             ? q.lastError().databaseText()
+                             : QStringLiteral("%1 is not a match journal of this Tallymat")
+                                   .arg(QDir::toNativeSeparators(path));
+        } else {
+            reason = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (error) *error = reason;
+    return bouts;
+}

@@ -1,0 +1,297 @@
+#include "journal.h"
+
+#include "boutreader.h"
+#include "journalcheckpointer.h"
+#include "journalfile.h"
+#include "sqlitecode.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+std::optional<QJsonObject> ParseState(const QVariant& text) {
+    if (text.isNull()) return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toString().toUtf8());
+    if (!document.isObject()) return std::nullopt;
+    return document.object();
+}
+
+QVariant Nullable(const std::optional<int>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
+}
+
+// Qt binds a null QString as NULL; an empty name is still a name.
+QString Text(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+struct Journal::Queries {
+    explicit Queries(const QSqlDatabase& db)
+        : plain(db), insert(db), last(db), undo(db), redo(db), mark(db), dropRedo(db), addBout(db),
+          replaceBout(db), bouts(db), matchStart(db) {}
+
+    bool Prepare() {
+        return insert.prepare(
+                   QStringLiteral("INSERT INTO change (at_ms, reason, undoable, new_match, state) "
+                                  "VALUES (?, ?, ?, ?, ?)")) &&
+               last.prepare(QStringLiteral("SELECT state FROM change ORDER BY id DESC LIMIT 1")) &&
+               undo.prepare(QStringLiteral(
+                   "SELECT c.id, (SELECT p.state FROM change p WHERE p.id < c.id "
+                   "ORDER BY p.id DESC LIMIT 1) FROM change c "
+                   "WHERE c.undoable = 1 AND c.undone = 0 ORDER BY c.id DESC LIMIT 1")) &&
+               redo.prepare(QStringLiteral(
+                   "SELECT id, state FROM change WHERE undone = 1 ORDER BY id LIMIT 1")) &&
+               mark.prepare(QStringLiteral("UPDATE change SET undone = ? WHERE id = ?")) &&
+               dropRedo.prepare(QStringLiteral("UPDATE change SET undone = 2 WHERE undone = 1")) &&
+               addBout.prepare(QStringLiteral(
+                   "INSERT INTO bout (match_number, weight, period, home_points, guest_points, "
+                   "home_score, guest_score, home_riding_tenths, guest_riding_tenths, "
+                   "home_team, guest_team, started_at_ms, ended_at_ms) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
+               replaceBout.prepare(QStringLiteral("DELETE FROM bout WHERE id = (SELECT max(id) "
+                                                  "FROM bout) AND started_at_ms = ?")) &&
+               bouts.prepare(BoutRows::Select()) &&
+               matchStart.prepare(QStringLiteral(
+                   "SELECT coalesce((SELECT at_ms FROM change WHERE new_match = 1 "
+                   "ORDER BY id DESC LIMIT 1), (SELECT at_ms FROM change ORDER BY id LIMIT 1))"));
+    }
+
+    QSqlQuery plain, insert, last, undo, redo, mark, dropRedo, addBout, replaceBout, bouts,
+        matchStart;
+};
+
+Journal::Journal(const QString& folder, std::chrono::milliseconds checkpointDelay)
+    : m_file(std::make_unique<JournalFile>(folder)), m_checkpointDelay(checkpointDelay) {
+    m_fault = m_file->Fault();
+    m_notice = m_file->Notice();
+    if (m_file->IsOpen()) Succeeded(Start());
+}
+
+Journal::~Journal() {
+    Close();
+}
+
+QSqlError Journal::Start() {
+    m_queries = std::make_unique<Queries>(QSqlDatabase::database(m_file->Connection(), false));
+    Queries& q = *m_queries;
+    if (!q.Prepare())
+        return q.insert.lastError().isValid() ? q.insert.lastError() : q.bouts.lastError();
+    if (!q.plain.exec(QStringLiteral("SELECT count(*) FROM change WHERE undone = 1")) ||
+        !q.plain.next())
+        return q.plain.lastError();
+    m_redoable = q.plain.value(0).toInt();
+    q.plain.finish();
+    if (!q.last.exec()) return q.last.lastError();
+    m_last = q.last.next() ? q.last.value(0).toString() : QString();
+    q.last.finish();
+    m_checkpointer = std::make_unique<JournalCheckpointer>(m_file->Path(), m_checkpointDelay);
+    return {};
+}
+
+void Journal::Close() {
+    m_checkpointer.reset();
+    m_queries.reset();
+    m_file->Close();
+}
+
+QString Journal::TakeNotice() {
+    return std::exchange(m_notice, QString());
+}
+
+int Journal::CompleteCheckpoints() const {
+    return m_checkpointer ? m_checkpointer->CompleteCheckpoints() : 0;
+}
+
+bool Journal::Ready() {
+    if (!m_queries) return false;
+    return !m_checkpointer->Damaged() || Recover(m_checkpointer->DamageReason());
+}
+
+bool Journal::Recover(const QString& reason) {
+    const QList<Bout> bouts = Bouts();
+    const QString last = m_last;
+    m_checkpointer.reset();
+    m_queries.reset();
+    const QString aside = m_file->Replace(reason);
+    if (aside.isEmpty()) {
+        Close();
+        m_fault = m_file->Fault();
+        m_notice = m_file->Notice();
+        return false;
+    }
+    QSqlError error = Start();
+    if (!error.isValid() && !last.isEmpty())
+        error = Write(last, QStringLiteral("Restored"), false, QDateTime::currentMSecsSinceEpoch());
+    for (const Bout& bout : bouts)
+        if (!error.isValid()) error = Insert(bout);
+    if (error.isValid()) {
+        Close();
+        m_fault = JournalFault::Unwritable;
+        m_notice = QStringLiteral("The match journal was damaged and a new one cannot be written "
+                                  "(%1). The scoreboard runs on without it: a crash would lose "
+                                  "the match, and undo is off.")
+                       .arg(error.databaseText());
+        return false;
+    }
+    m_fault = JournalFault::MovedAside;
+    m_notice = QStringLiteral("The match journal was damaged (%1). It was moved aside as %2 and "
+                              "a new journal started from the match as it stands; undo cannot "
+                              "go back before this.")
+                   .arg(reason, aside);
+    return true;
+}
+
+bool Journal::Succeeded(const QSqlError& error) {
+    if (!error.isValid()) return true;
+    // Closed by a recovery that failed: its notice stands.
+    if (!m_queries) return false;
+    const QString reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (SqliteCode::IsDamage(error)) {
+        Recover(reason);
+        return false;
+    }
+    Close();
+    m_fault = JournalFault::Unwritable;
+    m_notice = QStringLiteral("The match journal stopped: %1. The scoreboard runs on without "
+                              "it: a crash would lose the match, and undo is off.")
+                   .arg(reason);
+    return false;
+}
+
+QSqlError Journal::Write(const QString& json, const QString& reason, bool undoable, qint64 at) {
+    std::lock_guard lock(m_checkpointer->WriteMutex());
+    Queries& q = *m_queries;
+    QSqlError error;
+    // A new change ends what could be redone, in the same transaction as the change.
+    const bool dropRedo = undoable && m_redoable > 0;
+    if (dropRedo && !q.plain.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        error = q.plain.lastError();
+    else if (dropRedo && !q.dropRedo.exec())
+        error = q.dropRedo.lastError();
+    q.insert.bindValue(0, at);
+    q.insert.bindValue(1, reason);
+    q.insert.bindValue(2, undoable ? 1 : 0);
+    q.insert.bindValue(3, reason == kNewMatchReason ? 1 : 0);
+    q.insert.bindValue(4, json);
+    if (!error.isValid() && !q.insert.exec()) error = q.insert.lastError();
+    if (dropRedo && !error.isValid() && !q.plain.exec(QStringLiteral("COMMIT")))
+        error = q.plain.lastError();
+    if (dropRedo && error.isValid()) q.plain.exec(QStringLiteral("ROLLBACK"));
+    if (error.isValid()) return error;
+    if (dropRedo) m_redoable = 0;
+    m_last = json;
+    m_checkpointer->Changed();
+    return {};
+}
+
+bool Journal::Commit(const QJsonObject& state, const QString& reason, bool undoable,
+                     qint64 wallClockMs) {
+    if (!Ready()) return false;
+    const QString json = QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
+    QSqlError error = Write(json, reason, undoable, wallClockMs);
+    // Found damaged now: the fresh file starts from the last state, then takes this one.
+    if (SqliteCode::IsDamage(error)) {
+        if (!Recover(error.databaseText())) return false;
+        error = Write(json, reason, undoable, wallClockMs);
+    }
+    return Succeeded(error);
+}
+
+std::optional<QJsonObject> Journal::LastState() {
+    return m_queries ? ParseState(m_last) : std::nullopt;
+}
+
+std::optional<QJsonObject> Journal::Undo() {
+    return Step(true);
+}
+
+std::optional<QJsonObject> Journal::Redo() {
+    return Step(false);
+}
+
+// Undo: the state before the latest change in effect, which becomes undone (1). Redo: the
+// state of the earliest undone change, which is in effect again (0).
+std::optional<QJsonObject> Journal::Step(bool undo) {
+    if (!Ready()) return std::nullopt;
+    std::optional<QJsonObject> state;
+    QSqlError error;
+    {
+        std::lock_guard lock(m_checkpointer->WriteMutex());
+        Queries& q = *m_queries;
+        QSqlQuery& find = undo ? q.undo : q.redo;
+        if (!find.exec()) {
+            error = find.lastError();
+        } else if (find.next()) {
+            const QVariant id = find.value(0);
+            state = ParseState(find.value(1));
+            find.finish();
+            q.mark.bindValue(0, undo ? 1 : 0);
+            q.mark.bindValue(1, id);
+            if (state && !q.mark.exec()) error = q.mark.lastError();
+            if (state && !error.isValid()) {
+                m_redoable += undo ? 1 : -1;
+                m_checkpointer->Changed();
+            }
+        }
+        find.finish();
+    }
+    return Succeeded(error) ? state : std::nullopt;
+}
+
+QSqlError Journal::Insert(const Bout& bout) {
+    std::lock_guard lock(m_checkpointer->WriteMutex());
+    // The same match logged again (at a close, then when it finished after a restart)
+    // replaces its earlier row.
+    QSqlQuery& replace = m_queries->replaceBout;
+    replace.bindValue(0, bout.startedAtMs);
+    if (!replace.exec()) return replace.lastError();
+    QSqlQuery& q = m_queries->addBout;
+    const QVariant values[] = {Nullable(bout.match),
+                               Nullable(bout.weight),
+                               Nullable(bout.period),
+                               Nullable(bout.homePoints),
+                               Nullable(bout.guestPoints),
+                               Nullable(bout.homeScore),
+                               Nullable(bout.guestScore),
+                               bout.homeRidingTenths,
+                               bout.guestRidingTenths,
+                               Text(bout.homeTeam),
+                               Text(bout.guestTeam),
+                               bout.startedAtMs,
+                               bout.endedAtMs};
+    for (int i = 0; i < int(std::size(values)); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec()) return q.lastError();
+    m_checkpointer->Changed();
+    return {};
+}
+
+bool Journal::AddBout(const Bout& bout) {
+    if (!Ready()) return false;
+    QSqlError error = Insert(bout);
+    if (SqliteCode::IsDamage(error)) {
+        if (!Recover(error.databaseText())) return false;
+        error = Insert(bout);
+    }
+    return Succeeded(error);
+}
+
+std::optional<qint64> Journal::MatchStartedAtMs() {
+    if (!Ready()) return std::nullopt;
+    QSqlQuery& q = m_queries->matchStart;
+    std::optional<qint64> at;
+    if (q.exec() && q.next() && !q.value(0).isNull()) at = q.value(0).toLongLong();
+    q.finish();
+    return at;
+}
+
+// Read as they are; a file that cannot give them back is left to the next write to handle.
+QList<Bout> Journal::Bouts() {
+    if (!m_queries || !m_queries->bouts.exec()) return {};
+    return BoutRows::ReadAll(m_queries->bouts);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "bout.h"
+#include "journalfault.h"
+
+#include <QJsonObject>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class JournalCheckpointer;
+class JournalFile;
+class QSqlError;
+
+// The match journal: every change of the match state, committed before the screen shows it
+// so that a killed program loses nothing; the undo history; the log of finished bouts. One
+// SQLite file, tallymat.sqlite, in the folder it is given, in WAL mode with
+// synchronous=NORMAL: a commit is one write to the log on the calling thread, never an fsync;
+// a worker checkpoints (and so syncs) about once a second after a change.
+//
+// Schema 1 (PRAGMA user_version 1, PRAGMA application_id 0x546c6d74 "Tlmt"):
+//   change  one row per commit, in commit order
+//     id INTEGER PRIMARY KEY   the order of commits
+//     at_ms                    wall clock, milliseconds since 1970-01-01 UTC
+//     reason                   what changed it: a command's name, kNewMatchReason, a tick
+//     undoable                 1 for an operator's change that undo takes back
+//     new_match                1 when the reason is kNewMatchReason
+//     undone                   0 in effect; 1 undone, can be redone; 2 undone for good
+//                              (a later change dropped its redo)
+//     state                    the match state JSON after the change
+//     Partial indexes on id for the redoable rows and the new-match rows (an ordinary commit
+//     touches neither, so it writes one page). Undo scans back from the end. Rows older
+//     than the previous match's start are pruned.
+//   bout    one row per finished match, NULL for a dark display
+//     id, match_number, weight, period, home_points, guest_points, home_score,
+//     guest_score, home_riding_tenths, guest_riding_tenths, home_team, guest_team,
+//     started_at_ms, ended_at_ms (wall clock, ms since 1970 UTC)
+//
+// All methods run on the thread that made the journal. A file found damaged in play is moved
+// aside and a fresh one started from the last state (the undo history does not survive it). Any
+// other failed write turns the journal off; from then on it writes nothing and answers empty,
+// and the caller runs on. Either way Fault() and TakeNotice() say so.
+class Journal {
+public:
+    // The reason that marks a commit as the start of a new match.
+    static constexpr QLatin1String kNewMatchReason{"NewMatch"};
+
+    // Opens the journal in folder, making the folder if need be. The checkpoint delay is how
+    // long the worker waits after a change; tests shorten it.
+    explicit Journal(const QString& folder,
+                     std::chrono::milliseconds checkpointDelay = std::chrono::milliseconds(500));
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    bool IsOpen() const { return m_queries != nullptr; }
+    JournalFault Fault() const { return m_fault; }
+    // The message for the operator about the last fault, once; empty after that.
+    QString TakeNotice();
+
+    // Records the state after a change; true once it is in the log.
+    bool Commit(const QJsonObject& state, const QString& reason, bool undoable, qint64 wallClockMs);
+    // The state of the last commit, for restoring at start.
+    std::optional<QJsonObject> LastState();
+
+    // The state committed just before the most recent undoable change in effect, which is
+    // then marked undone. The caller applies what it wants of it and commits the result.
+    std::optional<QJsonObject> Undo();
+    // The state of the most recently undone change, which is in effect again.
+    std::optional<QJsonObject> Redo();
+
+    // Logs a finished match; a bout with the start time of the last one logged replaces it.
+    bool AddBout(const Bout& bout);
+    QList<Bout> Bouts();
+    // When the match in the journal began: its new-match commit, or the first commit.
+    std::optional<qint64> MatchStartedAtMs();
+
+    // Checkpoints that moved the whole log into the database so far.
+    int CompleteCheckpoints() const;
+
+private:
+    struct Queries;
+
+    QSqlError Start();
+    bool Ready();
+    QSqlError Write(const QString& json, const QString& reason, bool undoable, qint64 at);
+    QSqlError Insert(const Bout& bout);
+    std::optional<QJsonObject> Step(bool undo);
+    bool Recover(const QString& reason);
+    bool Succeeded(const QSqlError& error);
+    void Close();
+
+    std::unique_ptr<JournalFile> m_file;
+    std::unique_ptr<Queries> m_queries;
+    std::unique_ptr<JournalCheckpointer> m_checkpointer;
+    std::chrono::milliseconds m_checkpointDelay;
+    JournalFault m_fault = JournalFault::None;
+    QString m_notice;
+    // The JSON of the last commit: what a restart restores, and what a fresh file starts
+    // from when this one is found damaged.
+    QString m_last;
+    int m_redoable = 0;
+};

@@ -1,0 +1,321 @@
+// What the journal does with each fault: it never throws, tells the operator once, and either
+// runs on a fresh file (the old one moved aside, byte for byte) or stays off and quiet.
+#include "journal.h"
+#include "journalfile.h"
+#include "qtprinters.h"
+#include "waitforcheckpoint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QJsonObject State(int n) {
+    return QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("n"), n}};
+}
+
+// Files may grow no larger than the given size while this lives: a disk that is full, for
+// this process only. Writes past it fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString JournalPath(const QString& dir) {
+    return QDir(dir).filePath(QStringLiteral("tallymat.sqlite"));
+}
+
+// Another program's SQLite database, or one with our mark from a later schema.
+void MakeDatabase(const QString& path, const QStringList& statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& sql : statements)
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    QSqlDatabase::removeDatabase(path);
+}
+
+// A journal of ours with some history, closed cleanly.
+void MakeJournal(const QString& dir) {
+    Journal journal(dir);
+    for (int n = 0; n < 300; ++n)
+        ASSERT_TRUE(journal.Commit(State(n), "HomePoint", true, n));
+}
+
+struct FaultCase {
+    const char* name;
+    // Sets up the temporary folder and says which folder the journal opens; a journal that
+    // must stay open meanwhile goes to *holder.
+    QString (*prepare)(const QString& dir, std::unique_ptr<Journal>* holder);
+    JournalFault fault;
+    bool runs;
+    // Words the notice must hold, so that the operator learns which fault it was.
+    const char* noticeSays;
+    // The disk is full before the journal opens.
+    bool diskFull = false;
+};
+
+const FaultCase kFaultCases[] = {
+    {"AnEmptyFileIsAFreshJournal",
+     [](const QString& dir, auto*) {
+         WriteFile(JournalPath(dir), {});
+         return dir;
+     },
+     JournalFault::None, true, ""},
+    {"AFolderThatCannotBeMade",
+     [](const QString& dir, auto*) {
+         WriteFile(QDir(dir).filePath("file"), "x");
+         return QDir(dir).filePath("file/journal");
+     },
+     JournalFault::Unwritable, false, "cannot be made"},
+    {"AReadOnlyFolder",
+     [](const QString& dir, auto*) {
+         QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+         return dir;
+     },
+     JournalFault::Unwritable, false, "cannot be written"},
+    {"AFolderInThePlaceOfTheFile",
+     [](const QString& dir, auto*) {
+         QDir(dir).mkdir(QStringLiteral("tallymat.sqlite"));
+         return dir;
+     },
+     JournalFault::Unwritable, false, "cannot be written"},
+    {"ADiskFullAtTheStart", [](const QString& dir, auto*) { return dir; }, JournalFault::Unwritable,
+     false, "disk may be full", true},
+    {"LockedBySecondInstance",
+     [](const QString& dir, std::unique_ptr<Journal>* holder) {
+         *holder = std::make_unique<Journal>(dir);
+         return dir;
+     },
+     JournalFault::Locked, false, "Another Tallymat is running"},
+    {"NotSQLiteAtAll",
+     [](const QString& dir, auto*) {
+         WriteFile(JournalPath(dir), QByteArray("A note, not a database.\n").repeated(300));
+         return dir;
+     },
+     JournalFault::MovedAside, true, "damaged"},
+    {"AnotherProgramsDatabase",
+     [](const QString& dir, auto*) {
+         MakeDatabase(JournalPath(dir), {"CREATE TABLE song (title TEXT)",
+                                         "INSERT INTO song VALUES ('Eye of the Tiger')"});
+         return dir;
+     },
+     JournalFault::MovedAside, true, "belongs to another program"},
+    {"AJournalOfALaterSchema",
+     [](const QString& dir, auto*) {
+         MakeDatabase(JournalPath(dir),
+                      {"CREATE TABLE change (id INTEGER PRIMARY KEY)",
+                       QStringLiteral("PRAGMA application_id=%1").arg(JournalFile::kApplicationId),
+                       "PRAGMA user_version=2"});
+         return dir;
+     },
+     JournalFault::MovedAside, true, "another version of Tallymat"},
+    {"OurMarkWithoutOurTables",
+     [](const QString& dir, auto*) {
+         MakeDatabase(JournalPath(dir),
+                      {"CREATE TABLE other (id INTEGER PRIMARY KEY)",
+                       QStringLiteral("PRAGMA application_id=%1").arg(JournalFile::kApplicationId),
+                       "PRAGMA user_version=1"});
+         return dir;
+     },
+     JournalFault::MovedAside, true, "no such table"},
+    {"ADamagedSchema",
+     [](const QString& dir, auto*) {
+         MakeJournal(dir);
+         QByteArray bytes = ReadFile(JournalPath(dir));
+         // The first page past its 100-byte file header: the list of tables.
+         bytes.replace(100, 3996, QByteArray(3996, char(0xa5)));
+         WriteFile(JournalPath(dir), bytes);
+         return dir;
+     },
+     JournalFault::MovedAside, true, "damaged"},
+    {"ATruncatedFile",
+     [](const QString& dir, auto*) {
+         MakeJournal(dir);
+         QFile::resize(JournalPath(dir), QFileInfo(JournalPath(dir)).size() / 2);
+         return dir;
+     },
+     JournalFault::MovedAside, true, "damaged"},
+};
+
+class Faults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(Faults, EndInAClearStateAndANoticeGivenOnce) {
+    const FaultCase& c = GetParam();
+    if (QString(c.name) == "AReadOnlyFolder" && geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    QTemporaryDir dir;
+    std::unique_ptr<Journal> holder;
+    const QString folder = c.prepare(dir.path(), &holder);
+    const QByteArray before = ReadFile(JournalPath(dir.path()));
+
+    std::unique_ptr<Journal> journal;
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (c.diskFull) full = std::make_unique<FileSizeLimit>(4096);
+        journal = std::make_unique<Journal>(folder);
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(journal->Fault(), c.fault);
+    EXPECT_EQ(journal->IsOpen(), c.runs);
+    const QString notice = journal->TakeNotice();
+    EXPECT_EQ(notice.isEmpty(), c.fault == JournalFault::None);
+    EXPECT_TRUE(notice.contains(QString::fromUtf8(c.noticeSays))) << notice.toStdString();
+    EXPECT_TRUE(journal->TakeNotice().isEmpty());
+
+    // Running or not, nothing of the old file comes back as a match.
+    EXPECT_FALSE(journal->LastState());
+    EXPECT_EQ(journal->Commit(State(1), "HomePoint", true, 1), c.runs);
+    EXPECT_EQ(journal->LastState(), c.runs ? std::optional(State(1)) : std::nullopt);
+    EXPECT_FALSE(journal->Undo());
+    EXPECT_EQ(journal->AddBout(Bout{}), c.runs);
+
+    const QStringList aside =
+        QDir(dir.path()).entryList({QStringLiteral("tallymat-*.sqlite")}, QDir::Files);
+    if (c.fault == JournalFault::MovedAside) {
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(ReadFile(QDir(dir.path()).filePath(aside[0])), before);
+        EXPECT_TRUE(notice.contains(aside[0])) << notice.toStdString();
+    } else {
+        EXPECT_TRUE(aside.isEmpty());
+    }
+    // The first instance is untouched by the second one's attempt.
+    if (holder) {
+        EXPECT_TRUE(holder->Commit(State(2), "HomePoint", true, 2));
+        EXPECT_EQ(holder->LastState(), State(2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, Faults, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Journal, ADiskThatFillsUpDuringPlayStopsTheJournalAndKeepsWhatWasCommitted) {
+    QTemporaryDir dir;
+    {
+        Journal journal(dir.path());
+        ASSERT_TRUE(journal.Commit(State(1), "HomePoint", true, 1));
+        {
+            FileSizeLimit full(1);
+            EXPECT_FALSE(journal.Commit(State(2), "HomePoint", true, 2));
+        }
+        EXPECT_EQ(journal.Fault(), JournalFault::Unwritable);
+        EXPECT_FALSE(journal.IsOpen());
+        EXPECT_FALSE(journal.TakeNotice().isEmpty());
+        EXPECT_TRUE(journal.TakeNotice().isEmpty());
+        EXPECT_FALSE(journal.Commit(State(3), "HomePoint", true, 3));
+        EXPECT_FALSE(journal.LastState());
+    }
+    Journal reopened(dir.path());
+    EXPECT_EQ(reopened.Fault(), JournalFault::None);
+    EXPECT_EQ(reopened.LastState(), State(1));
+}
+
+// A damaged page that a restart does not read is found by the worker's check of every page;
+// the next write moves the file aside and carries the match and the bout log over.
+TEST(Journal, DamageFoundInPlayStartsAFreshFileFromTheMatchAsItStands) {
+    QTemporaryDir dir;
+    Bout bout;
+    bout.match = 7;
+    bout.homeTeam = QStringLiteral("Home");
+    {
+        Journal journal(dir.path());
+        for (int n = 0; n < 300; ++n)
+            ASSERT_TRUE(journal.Commit(State(n), "HomePoint", true, n));
+        ASSERT_TRUE(journal.AddBout(bout));
+    }
+    // The page of the oldest changes: a restart reads the newest ones only.
+    int page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "pages");
+        db.setDatabaseName(JournalPath(dir.path()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT pageno FROM dbstat WHERE name = 'change' AND pagetype = "
+                           "'leaf' ORDER BY path LIMIT 1") &&
+                    q.next());
+        page = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("pages");
+    QByteArray bytes = ReadFile(JournalPath(dir.path()));
+    bytes.replace((page - 1) * 4096, 4096, QByteArray(4096, char(0xa5)));
+    WriteFile(JournalPath(dir.path()), bytes);
+
+    {
+        Journal journal(dir.path(), std::chrono::milliseconds(0));
+        EXPECT_EQ(journal.Fault(), JournalFault::None);
+        EXPECT_EQ(journal.LastState(), State(299));
+        ASSERT_TRUE(journal.Commit(State(1000), "HomePoint", true, 1000));
+        // The check of every page comes before the worker's first checkpoint.
+        ASSERT_TRUE(WaitForCheckpoint(journal));
+        EXPECT_TRUE(journal.Commit(State(1001), "HomePoint", true, 1001));
+        EXPECT_EQ(journal.Fault(), JournalFault::MovedAside);
+        const QString notice = journal.TakeNotice();
+        const QStringList aside =
+            QDir(dir.path()).entryList({QStringLiteral("tallymat-damaged-*.sqlite")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(notice.contains(aside[0])) << notice.toStdString();
+        EXPECT_EQ(journal.LastState(), State(1001));
+    }
+    Journal reopened(dir.path());
+    EXPECT_EQ(reopened.Fault(), JournalFault::None);
+    EXPECT_EQ(reopened.LastState(), State(1001));
+    EXPECT_EQ(reopened.Bouts(), QList<Bout>{bout});
+    // Undo reaches back to the state the fresh file started from (299, if the check was done
+    // before the commit of 1000), and no further.
+    EXPECT_EQ(reopened.Undo(), State(1000));
+    const std::optional<QJsonObject> further = reopened.Undo();
+    EXPECT_TRUE(!further || further == State(299));
+    EXPECT_FALSE(reopened.Undo());
+}
+
+TEST(Journal, TheLockGoesWithTheFirstInstance) {
+    QTemporaryDir dir;
+    auto first = std::make_unique<Journal>(dir.path());
+    ASSERT_TRUE(first->Commit(State(1), "HomePoint", true, 1));
+    EXPECT_EQ(Journal(dir.path()).Fault(), JournalFault::Locked);
+    first.reset();
+    Journal second(dir.path());
+    EXPECT_EQ(second.Fault(), JournalFault::None);
+    EXPECT_EQ(second.LastState(), State(1));
+}
+
+} // namespace

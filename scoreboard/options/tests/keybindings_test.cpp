@@ -1,0 +1,33 @@
+// The default keys as data: each command's own, none taken by anything else.
+#include "keybindings.h"
+#include "keyrules.h"
+#include "modwrestling.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(KeyBindingsTest, TheDefaultsAreTheSettingsDefaultsAndCollideWithNothing) {
+    const modWrestling defaults;
+    // Typed entry into the displays uses these whatever the key settings say.
+    const std::set<int> typedEntry{'0', '1', '2', '3', '4', '5', '6', '7',
+                                   '8', '9', '+', '-', '.', ' ', 13,  8};
+    std::set<int> seen;
+    for (const KeyBinding& binding : KeyBindings) {
+        const int key = binding.DefaultKey;
+        EXPECT_EQ(defaults.*binding.Setting, key) << binding.LabelName;
+        EXPECT_TRUE(seen.insert(key).second) << binding.LabelName << " shares " << char(key);
+        EXPECT_FALSE(IsReservedKey(key)) << binding.LabelName;
+        EXPECT_FALSE(typedEntry.contains(key)) << binding.LabelName;
+    }
+}
+
+TEST(KeyBindingsTest, TheMedicalTimersPairHomeAndGuestByCase) {
+    // Lower case for the home wrestler, the same letter in upper case for the guest.
+    for (std::size_t i = FirstMedicalKeyBinding; i + 1 < KeyBindings.size(); i += 2) {
+        const char home = KeyBindings[i].DefaultKey;
+        const char guest = KeyBindings[i + 1].DefaultKey;
+        EXPECT_TRUE(home >= 'a' && home <= 'z') << KeyBindings[i].LabelName;
+        EXPECT_EQ(guest, home - 'a' + 'A') << KeyBindings[i + 1].LabelName;
+    }
+}

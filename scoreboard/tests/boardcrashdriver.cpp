@@ -1,0 +1,94 @@
+// The crash test's victim with the real board: a scoreboard window (offscreen) following the
+// journal in the folder it is given, driven by random keys on random displays, with the clock
+// moved on by hand. Around each commit it prints "try <state>" and "done <state>" on stdout,
+// flushed; the test kills it with SIGKILL at random moments and compares the journal.
+//
+//   board_crash_driver FOLDER SEED
+#include "frmscoreboard.h"
+#include "journal.h"
+#include "lumiseg.h"
+#include "matchjournal.h"
+#include "media/fakewavplayer.h"
+#include "modwrestling.h"
+#include "tickset/timesource.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <cstdio>
+#include <random>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FOLDER SEED\n", argv[0]);
+        return 2;
+    }
+    Journal journal(QString::fromLocal8Bit(argv[1]));
+    if (!journal.IsOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(journal.TakeNotice()));
+        return 1;
+    }
+    Tickset::ManualTimeSource clock(43'200'000);
+    modWrestling settings;
+    Platform p;
+    p.Clock = &clock;
+    p.Beep = [] {};
+    p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new FakeWavPlayer(parent); };
+    frmScoreboard board(settings, p);
+    board.setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto print = [&clock](const char* what, const MatchState& state) {
+        const QByteArray json =
+            QJsonDocument(state.FrozenAt(clock.NowMs()).ToJson()).toJson(QJsonDocument::Compact);
+        std::printf("%s %s\n", what, json.constData());
+        std::fflush(stdout);
+    };
+    // Connected before and after the journal's own slot, so they run around its commit.
+    QObject::connect(&board, &frmScoreboard::MatchChanged,
+                     [&](const MatchState& s) { print("try", s); });
+    MatchJournal::Seams seams;
+    seams.Clock = &clock;
+    seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    seams.Notify = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+    // Opening commits the board as it starts, unless that is the journalled match.
+    const std::optional<MatchState> restore = JournalledMatch(journal, nullptr);
+    print("try", restore ? *restore : board.CaptureState());
+    auto* follower = new MatchJournal(journal, board, seams, restore);
+    print("done", board.CaptureState());
+    QObject::connect(&board, &frmScoreboard::MatchChanged,
+                     [&](const MatchState& s) { print("done", s); });
+
+    std::mt19937_64 rng(std::strtoull(argv[2], nullptr, 10));
+    const DigitArray* displays[] = {&board.pledHomeMatch, &board.pledGuestMatch, &board.pledClock,
+                                    &board.pledMatch,     &board.pledPeriod,     &board.pledWeight,
+                                    &board.pledHomeScore, &board.pledGuestScore};
+    const char keys[] = "qwpmrs c0123456789+-.\r";
+    const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up};
+    for (;;) {
+        QWidget* target = displays[rng() % std::size(displays)]->front();
+        switch (rng() % 12) {
+        case 0:
+            QTest::keyClick(target, arrows[rng() % std::size(arrows)]);
+            break;
+        case 1:
+            follower->Undo();
+            break;
+        case 2:
+            follower->Redo();
+            break;
+        case 3: // the once-a-second save, which is no MatchChanged
+            print("try", board.CaptureState());
+            follower->CommitRunning();
+            print("done", board.CaptureState());
+            break;
+        default:
+            QTest::keyClick(target, keys[rng() % (std::size(keys) - 1)]);
+        }
+        clock.AdvanceMs(std::int64_t(rng() % 700));
+        board.OnTick();
+    }
+}

@@ -1,0 +1,313 @@
+// The board with its journal: restore after a crash, undo and redo, bouts, and faults.
+#include "scoreboardfixture.h"
+
+#include "journal.h"
+#include "matchjournal.h"
+#include "tickset/timekeeper.h"
+#include "tickset/timeled.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <functional>
+#include <memory>
+
+using Tickset::Seconds;
+
+namespace {
+
+constexpr qint64 Wall = 1'765'000'000'000; // a December afternoon
+
+class JournalBoardTest : public ScoreboardTest {
+public:
+    using ScoreboardTest::board;
+    using ScoreboardTest::clock;
+    using ScoreboardTest::Tick;
+
+    void SetUp() override {
+        ScoreboardTest::SetUp();
+        Start();
+    }
+    void TearDown() override {
+        delete board;
+        journal.reset();
+    }
+
+    // A program start: the journal opened on the folder, a fresh board following it.
+    void Start() {
+        delete board;
+        journal.reset();
+        journal = std::make_unique<Journal>(folder.filePath(QStringLiteral("data")));
+        QString refused;
+        const std::optional<MatchState> restore = JournalledMatch(*journal, &refused);
+        if (!refused.isEmpty()) notices.append(refused);
+        board = MakeBoard();
+        MatchJournal::Seams seams;
+        seams.Clock = &clock;
+        seams.WallClockMs = [this] { return Wall + clock.NowMs(); };
+        seams.Notify = [this](const QString& text) { notices.append(text); };
+        follower = new MatchJournal(*journal, *board, seams, restore);
+    }
+    // A kill: nothing closes, nothing is logged; the next start finds the journal as it was.
+    void CrashAndStart() {
+        board->removeEventFilter(follower);
+        Start();
+    }
+
+    QWidget* Clock() const { return board->pledClock.front(); }
+    void Keys(const QString& keys) { Type(board->pledMatch.front(), keys); }
+    MatchState Journalled() { return *MatchState::FromJson(*journal->LastState()); }
+
+    std::unique_ptr<Journal> journal;
+    std::unique_ptr<Journal> second; // another Tallymat
+    MatchJournal* follower = nullptr;
+    QStringList notices;
+};
+
+} // namespace
+
+TEST_F(JournalBoardTest, AKilledProgramComesBackAsItWas) {
+    Type(board->pledWeight.front(), QStringLiteral("152\r"));
+    Type(board->pledMatch.front(), QStringLiteral("7\r"));
+    Keys(QStringLiteral("qqwp"));
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
+    Type(board->tledAd, QStringLiteral(".12\r")); // a typed lead of 12 s for home
+    const MatchState before = board->CaptureState();
+    EXPECT_EQ(Journalled(), before) << "every change is in the journal before it is shown";
+
+    CrashAndStart();
+    EXPECT_EQ(board->CaptureState(), before);
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(board->pledWeight), QStringLiteral("152"));
+    EXPECT_EQ(board->AdvantageKey, 37);
+    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromWhole(12));
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
+    EXPECT_EQ(RestoredSummary(Journalled()), QStringLiteral("Restored: match 7, period 2, 2:00"));
+}
+
+TEST_F(JournalBoardTest, ARunningClockComesBackStoppedWithinASecondOnTheSafeSide) {
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Right);
+    Keys(QStringLiteral("s"));
+    for (int ms = 0; ms < 3'450; ms += 50) {
+        Tick(50);
+        if (clock.NowMs() % 1000 == 0) follower->CommitRunning();
+    }
+    const Seconds trueLeft = board->Count.GetClockTime(0);
+    const Seconds trueRiding = board->tkVisitorAd->TimeSecValue();
+    CrashAndStart();
+    EXPECT_FALSE(board->Count.IsClockRunning(0));
+    EXPECT_FALSE(board->tkVisitorAd->Running());
+    const Seconds left = board->Count.GetClockTime(0);
+    EXPECT_GE(left, trueLeft) << "never less time left than there was";
+    EXPECT_LE(left - trueLeft, Seconds::FromWhole(1));
+    EXPECT_LE(board->tkVisitorAd->TimeSecValue(), trueRiding);
+    EXPECT_LE(trueRiding - board->tkVisitorAd->TimeSecValue(), Seconds::FromWhole(1));
+    EXPECT_EQ(board->AdvantageKey, 39);
+}
+
+TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
+    const struct {
+        const char* name;
+        std::function<void(JournalBoardTest&)> play;
+        const char* home;   // home match points afterwards
+        const char* period; // period afterwards
+        const char* weight;
+    } cases[] = {
+        {"a point",
+         [](auto& t) {
+             t.Keys(QStringLiteral("qq"));
+             t.follower->Undo();
+         },
+         "_1", "1", "__0"},
+        {"two points",
+         [](auto& t) {
+             t.Keys(QStringLiteral("qq"));
+             t.follower->Undo();
+             t.follower->Undo();
+         },
+         "_0", "1", "__0"},
+        {"undo, redo",
+         [](auto& t) {
+             t.Keys(QStringLiteral("qq"));
+             t.follower->Undo();
+             t.follower->Undo();
+             t.follower->Redo();
+         },
+         "_1", "1", "__0"},
+        {"a typed weight",
+         [](auto& t) {
+             Type(t.board->pledWeight.front(), QStringLiteral("152\r"));
+             Type(t.board->pledWeight.front(), QStringLiteral("160\r"));
+             t.follower->Undo();
+         },
+         "_0", "1", "152"},
+        {"next period",
+         [](auto& t) {
+             t.Keys(QStringLiteral("pp"));
+             t.follower->Undo();
+         },
+         "_0", "2", "__0"},
+        {"new match",
+         [](auto& t) {
+             t.Keys(QStringLiteral("qqqpm"));
+             t.follower->Undo();
+         },
+         "_3", "2", "__0"},
+        {"a new change ends redo",
+         [](auto& t) {
+             t.Keys(QStringLiteral("q"));
+             t.follower->Undo();
+             t.Keys(QStringLiteral("p"));
+             t.follower->Redo();
+         },
+         "_0", "2", "__0"},
+        {"start and stop are not undone",
+         [](auto& t) {
+             t.Keys(QStringLiteral("qs"));
+             t.Tick(1'000);
+             t.Keys(QStringLiteral("s"));
+             t.follower->Undo();
+         },
+         "_0", "1", "__0"},
+    };
+    for (const auto& c : cases) {
+        QDir(folder.filePath(QStringLiteral("data"))).removeRecursively();
+        Start();
+        c.play(*this);
+        EXPECT_EQ(Shown(board->pledHomeMatch), QLatin1String(c.home)) << c.name;
+        EXPECT_EQ(Shown(board->pledPeriod), QLatin1String(c.period)) << c.name;
+        EXPECT_EQ(Shown(board->pledWeight), QLatin1String(c.weight)) << c.name;
+        EXPECT_EQ(Journalled(), board->CaptureState()) << c.name << ": the result is journalled";
+    }
+}
+
+TEST_F(JournalBoardTest, UndoOfNextPeriodPutsTheClockBackToo) {
+    Type(Clock(), QStringLiteral("1.30\r"));
+    Keys(QStringLiteral("p"));
+    EXPECT_EQ(ClockShown(), QStringLiteral("_2:00"));
+    follower->Undo();
+    EXPECT_EQ(ClockShown(), QStringLiteral("_1:30"));
+    follower->Undo();
+    EXPECT_EQ(ClockShown(), QStringLiteral("_2:00"));
+}
+
+TEST_F(JournalBoardTest, UndoWorksAfterARestart) {
+    Keys(QStringLiteral("qqw"));
+    CrashAndStart();
+    follower->Undo();
+    EXPECT_EQ(Shown(board->pledGuestMatch), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
+}
+
+TEST_F(JournalBoardTest, UndoNeverTouchesARunningClock) {
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
+    Keys(QStringLiteral("s"));
+    Tick(2'000);
+    Keys(QStringLiteral("q"));
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Right);
+    Tick(1'000);
+    follower->Undo(); // the change of holder: not while play goes on
+    follower->Undo(); // the point
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
+    EXPECT_TRUE(board->Count.IsClockRunning(0));
+    EXPECT_TRUE(board->tkVisitorAd->Running());
+    EXPECT_EQ(board->AdvantageKey, 39);
+    Tick(1'000);
+    EXPECT_EQ(board->Count.GetClockTime(0), Seconds::FromWhole(116));
+    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromWhole(2));
+    EXPECT_EQ(board->tkVisitorAd->TimeSecValue(), Seconds::FromWhole(2));
+}
+
+TEST_F(JournalBoardTest, CtrlZAndCtrlYAreTheKeys) {
+    board->show();
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    Keys(QStringLiteral("qq"));
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("___0")) << "no command or digit typed";
+}
+
+TEST_F(JournalBoardTest, FinishedMatchesGoToTheBoutLogOnce) {
+    settings.HomeText = QStringLiteral("Eagles, \"North\"");
+    Open(); // without a journal; restart with one
+    Start();
+    Type(board->pledMatch.front(), QStringLiteral("3\r"));
+    Type(board->pledWeight.front(), QStringLiteral("125\r"));
+    Keys(QStringLiteral("qqw"));
+    board->close(); // closing with a match in progress logs it
+    ASSERT_EQ(journal->Bouts().size(), 1);
+    Start();
+    Keys(QStringLiteral("qm")); // the same match goes on after the restart, then ends
+    Keys(QStringLiteral("m"));  // nothing happened in this one
+    const QList<Bout> bouts = journal->Bouts();
+    ASSERT_EQ(bouts.size(), 1) << "the finished match replaced its row";
+    EXPECT_EQ(bouts[0].match, 3);
+    EXPECT_EQ(bouts[0].weight, 125);
+    EXPECT_EQ(bouts[0].homePoints, 3);
+    EXPECT_EQ(bouts[0].guestPoints, 1);
+    EXPECT_EQ(bouts[0].homeTeam, settings.HomeText);
+    EXPECT_LE(bouts[0].startedAtMs, bouts[0].endedAtMs);
+}
+
+TEST_F(JournalBoardTest, FaultsLeaveTheBoardRunningAndTellTheOperatorOnce) {
+    const QString data = folder.filePath(QStringLiteral("data"));
+    const struct {
+        const char* name;
+        std::function<void(JournalBoardTest&)> make;
+        const char* noticeHas;
+    } cases[] = {
+        {"a file where the folder should be",
+         [&](auto&) {
+             QFile f(data);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         "folder"},
+        {"a damaged file",
+         [&](auto&) {
+             QDir().mkpath(data);
+             QFile f(data + QStringLiteral("/tallymat.sqlite"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(8192, 'x'));
+         },
+         "moved"},
+        {"a second Tallymat",
+         [&](auto& t) {
+             t.second = std::make_unique<Journal>(data);
+             ASSERT_TRUE(t.second->IsOpen());
+         },
+         "Another Tallymat"},
+        {"a journalled match this program refuses",
+         [&](auto&) {
+             Journal j(data);
+             QJsonObject bad = MatchState().ToJson();
+             bad[QStringLiteral("version")] = 99;
+             ASSERT_TRUE(j.Commit(bad, QStringLiteral("HomePoint"), true, Wall));
+         },
+         "could not be read"},
+    };
+    for (const auto& c : cases) {
+        delete board;
+        journal.reset();
+        second.reset();
+        QDir(data).removeRecursively();
+        QFile::remove(data);
+        notices.clear();
+        c.make(*this);
+        Start();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notices.size(), 1) << c.name << ": " << notices.join(u'|').toStdString();
+        EXPECT_TRUE(notices.join(u'|').contains(QLatin1String(c.noticeHas), Qt::CaseInsensitive))
+            << c.name << ": " << notices.join(u'|').toStdString();
+        Keys(QStringLiteral("qq"));
+        EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2")) << c.name;
+        EXPECT_EQ(notices.size(), 1) << c.name << ": told once";
+    }
+    second.reset();
+}

@@ -1,0 +1,129 @@
+// Riding time under the rule sets: the NCAA point at 1:00 net, and the clearing at the
+// tiebreakers.
+#include "scoreboardfixture.h"
+
+#include "tickset/timekeeper.h"
+#include "tickset/timeled.h"
+
+#include <QLabel>
+
+using Tickset::Seconds;
+
+namespace {
+
+class RidingPointTest : public ScoreboardTest {
+public:
+    // The cases below act on the board from tables of lambdas.
+    using ScoreboardTest::board;
+
+    void OpenWith(RuleSetId rules) {
+        settings.RuleSet = rules;
+        settings.PeriodDuration = RuleSets::Get(rules).periodSeconds;
+        Open();
+    }
+    QWidget* Clock() const { return board->pledClock.front(); }
+    void Arrow(Qt::Key key) { QTest::keyClick(board->pledMatch.front(), key); }
+    // Who the mark names: "home", "guest" or "" when there is none.
+    std::string Mark() const {
+        const bool home = !board->lblHomeRidingPoint->isHidden();
+        const bool guest = !board->lblGuestRidingPoint->isHidden();
+        if (home && guest) return "both";
+        return home ? "home" : guest ? "guest" : "";
+    }
+    void SetRiding(int homeTenths, int guestTenths) {
+        board->tkHomeAd->SetTimeSec(Seconds::FromTenths(homeTenths));
+        board->tkVisitorAd->SetTimeSec(Seconds::FromTenths(guestTenths));
+        board->UpdateClocks();
+    }
+};
+
+} // namespace
+
+TEST_F(RidingPointTest, TheNcaaPointAppearsAtExactlyOneMinuteNet) {
+    OpenWith(RuleSetId::Ncaa);
+    Arrow(Qt::Key_Left);
+    Type(Clock(), QStringLiteral("s"));
+    Tick(59'900);
+    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromTenths(599));
+    EXPECT_EQ(Mark(), "");
+    Tick(100);
+    EXPECT_EQ(Mark(), "home") << "at 1:00.0";
+    EXPECT_EQ(board->lblHomeRidingPoint->text(), QStringLiteral("+1"));
+    EXPECT_EQ(board->lblHomeRidingPoint->palette().color(QPalette::WindowText),
+              QColor(0x00, 0xC0, 0x00))
+        << "in the home colour";
+    // The guest rides: the lead shrinks below a minute, and the mark goes.
+    Arrow(Qt::Key_Right);
+    Tick(100);
+    EXPECT_EQ(Mark(), "");
+}
+
+TEST_F(RidingPointTest, TheMarkGoesWithTheLead) {
+    const struct {
+        RuleSetId rules;
+        int home, guest; // tenths
+        const char* mark;
+    } cases[] = {
+        {RuleSetId::Ncaa, 600, 0, "home"},    {RuleSetId::Ncaa, 599, 0, ""},
+        {RuleSetId::Ncaa, 0, 600, "guest"},   {RuleSetId::Ncaa, 1200, 600, "home"},
+        {RuleSetId::Ncaa, 1200, 601, ""},     {RuleSetId::Ncaa, 600, 600, ""},
+        {RuleSetId::Ncaa, 0, 35990, "guest"}, {RuleSetId::Nfhs, 3000, 0, ""},
+        {RuleSetId::Uww, 0, 3000, ""},        {RuleSetId::UwwShort, 3000, 0, ""},
+        {RuleSetId::Custom, 3000, 0, ""},
+    };
+    for (const auto& c : cases) {
+        OpenWith(c.rules);
+        SetRiding(c.home, c.guest);
+        EXPECT_EQ(Mark(), c.mark) << RuleSets::Get(c.rules).name << ' ' << c.home << ':' << c.guest;
+    }
+}
+
+TEST_F(RidingPointTest, BothRidingTimesClearAtTheStartOfEachTiebreakerPair) {
+    const struct {
+        const char* name;
+        RuleSetId rules;
+        std::function<void(RidingPointTest&)> act;
+        bool cleared;
+    } cases[] = {
+        {"NCAA, p from 4 to 5", RuleSetId::Ncaa,
+         [](auto& t) { Type(t.Clock(), QStringLiteral("pppp")); }, true},
+        {"NCAA, p from 3 to 4", RuleSetId::Ncaa,
+         [](auto& t) { Type(t.Clock(), QStringLiteral("ppp")); }, false},
+        {"NCAA, p from 5 to 6", RuleSetId::Ncaa,
+         [](auto& t) {
+             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             t.SetRiding(300, 100);
+             Type(t.Clock(), QStringLiteral("p"));
+         },
+         false},
+        {"NCAA, 8 typed on the period", RuleSetId::Ncaa,
+         [](auto& t) { Type(t.board->pledPeriod.front(), QStringLiteral("8")); }, true},
+        {"NCAA, 5 typed again on period 5", RuleSetId::Ncaa,
+         [](auto& t) {
+             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             t.SetRiding(300, 100);
+             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+         },
+         false},
+        {"NCAA, another key on period 5", RuleSetId::Ncaa,
+         [](auto& t) {
+             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             t.SetRiding(300, 100);
+             Type(t.board->pledPeriod.front(), QStringLiteral("q"));
+         },
+         false},
+        {"NFHS, p from 4 to 5", RuleSetId::Nfhs,
+         [](auto& t) { Type(t.Clock(), QStringLiteral("pppp")); }, false},
+    };
+    for (const auto& c : cases) {
+        OpenWith(c.rules);
+        SetRiding(300, 100);
+        c.act(*this);
+        const bool zero = board->tkHomeAd->TimeSecValue() == Seconds() &&
+                          board->tkVisitorAd->TimeSecValue() == Seconds();
+        EXPECT_EQ(zero, c.cleared) << c.name;
+        if (c.cleared) {
+            EXPECT_FLOAT_EQ(board->tledAd->Caption(), 0.0f) << c.name;
+        }
+    }
+}
