@@ -104,7 +104,8 @@ int main(int argc, char* argv[]) {
             QMetaObject::invokeMethod(
                 board, [board, show, text] { show(board, text); }, Qt::QueuedConnection);
         };
-        new MatchJournal(journal, *board, seams, restore); // the board's child
+        auto* bouts = new MatchJournal(journal, *board, seams, restore); // the board's child
+        QObject::connect(bouts, &MatchJournal::BoutLogged, &mqtt, &MatPublisher::PublishBout);
         if (!refused.isEmpty()) seams.Notify(refused);
     });
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&feed](QWidget* opened) {

@@ -149,6 +149,7 @@ void MatchJournal::LogBout(const MatchState& finished) {
     bout.startedAtMs = m_matchStartedMs;
     bout.endedAtMs = m_seams.WallClockMs();
     m_journal.AddBout(bout);
+    emit BoutLogged(bout);
     TellOperator();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bout.h"
 #include "matchstate.h"
 
 #include <QObject>
@@ -45,6 +46,10 @@ public:
     static bool IsUndoable(const QString& reason);
     // Whether a journalled match holds anything a fresh board would not show.
     static bool WorthRestoring(const MatchState& state);
+
+signals:
+    // A finished match, as it went to the bout log (or would have, were the journal off).
+    void BoutLogged(const Bout& bout);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,8 +1,8 @@
 #include "matmessage.h"
 
+#include "bout.h"
 #include "feedmessage.h"
 #include "matchstate.h"
-#include "modwrestling.h"
 #include "pagestate.h"
 
 #include <QJsonDocument>
@@ -10,12 +10,8 @@
 
 namespace {
 
-QJsonValue Display(int value) {
-    return value == MatchState::Dark ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
-}
-
-qint64 Tenths(Tickset::Seconds s) {
-    return s.Ticks() / (Tickset::Seconds::TicksPerSecond / 10);
+QJsonValue Display(std::optional<int> value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -29,25 +25,20 @@ QByteArray MatMessage::State(const MatchState& match, const modWrestling& settin
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
 
-QByteArray MatMessage::Bout(const MatchState& final, const modWrestling& settings,
-                            std::int64_t startedAtWallMs, std::int64_t endedAtWallMs) {
-    const QJsonObject bout{{QStringLiteral("type"), QStringLiteral("bout")},
-                           {QStringLiteral("match"), Display(final.Match)},
-                           {QStringLiteral("weight"), Display(final.Weight)},
-                           {QStringLiteral("period"), Display(final.Period)},
-                           {QStringLiteral("homePoints"), Display(final.HomeMatch)},
-                           {QStringLiteral("guestPoints"), Display(final.GuestMatch)},
-                           {QStringLiteral("homeScore"), Display(final.HomeScore)},
-                           {QStringLiteral("guestScore"), Display(final.GuestScore)},
-                           {QStringLiteral("homeRidingTenths"), Tenths(final.HomeRiding.Time)},
-                           {QStringLiteral("guestRidingTenths"), Tenths(final.GuestRiding.Time)},
-                           {QStringLiteral("homeTeam"), settings.HomeText},
-                           {QStringLiteral("guestTeam"), settings.GuestText},
-                           {QStringLiteral("startedAtMs"), qint64(startedAtWallMs)},
-                           {QStringLiteral("endedAtMs"), qint64(endedAtWallMs)}};
-    return QJsonDocument(bout).toJson(QJsonDocument::Compact);
-}
-
-bool MatMessage::IsBout(const MatchState& match) {
-    return match.Clock.Running || match.Clock.Accumulated > Tickset::Seconds();
+QByteArray MatMessage::FinishedBout(const ::Bout& bout) {
+    const QJsonObject json{{QStringLiteral("type"), QStringLiteral("bout")},
+                           {QStringLiteral("match"), Display(bout.match)},
+                           {QStringLiteral("weight"), Display(bout.weight)},
+                           {QStringLiteral("period"), Display(bout.period)},
+                           {QStringLiteral("homePoints"), Display(bout.homePoints)},
+                           {QStringLiteral("guestPoints"), Display(bout.guestPoints)},
+                           {QStringLiteral("homeScore"), Display(bout.homeScore)},
+                           {QStringLiteral("guestScore"), Display(bout.guestScore)},
+                           {QStringLiteral("homeRidingTenths"), bout.homeRidingTenths},
+                           {QStringLiteral("guestRidingTenths"), bout.guestRidingTenths},
+                           {QStringLiteral("homeTeam"), bout.homeTeam},
+                           {QStringLiteral("guestTeam"), bout.guestTeam},
+                           {QStringLiteral("startedAtMs"), bout.startedAtMs},
+                           {QStringLiteral("endedAtMs"), bout.endedAtMs}};
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+struct Bout;
 struct MatchState;
 struct modWrestling;
 

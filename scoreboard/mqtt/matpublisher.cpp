@@ -1,5 +1,6 @@
 #include "matpublisher.h"
 
+#include "bout.h"
 #include "matmessage.h"
 #include "mattopics.h"
 #include "modwrestling.h"
@@ -14,7 +15,6 @@ namespace {
 
 const QByteArray kOnline = QByteArrayLiteral("online");
 const QByteArray kOffline = QByteArrayLiteral("offline");
-constexpr const char* kNewMatch = "NewMatch";
 
 qint64 WallClockMs() {
     return QDateTime::currentMSecsSinceEpoch();
@@ -125,15 +125,13 @@ void MatPublisher::ApplySettings() {
     emit StatusChanged(Status());
 }
 
-void MatPublisher::PublishMatch(const MatchState& state, const QString& reason) {
-    const qint64 wall = WallClockMs();
-    const bool newMatch = reason == QLatin1String(kNewMatch);
-    if (newMatch && m_match && MatMessage::IsBout(*m_match))
-        PublishBout(MatMessage::Bout(m_match->FrozenAt(m_clock.NowMs()), m_settings,
-                                     m_boutStartWallMs, wall));
-    if (newMatch || !m_match) m_boutStartWallMs = wall;
+void MatPublisher::PublishMatch(const MatchState& state, const QString&) {
     m_match = state;
     PublishState();
+}
+
+void MatPublisher::PublishBout(const Bout& bout) {
+    SendBout(MatMessage::FinishedBout(bout));
 }
 
 void MatPublisher::PublishState() {
@@ -143,7 +141,7 @@ void MatPublisher::PublishState() {
                       true);
 }
 
-void MatPublisher::PublishBout(const QByteArray& bout) {
+void MatPublisher::SendBout(const QByteArray& bout) {
     const bool sent =
         m_running && m_client->State() == MqttState::Connected &&
         m_client->Publish(MatTopics::Topic(m_event, m_mat, MatTopics::Kind::Bout), bout, 1, false);
@@ -163,7 +161,7 @@ void MatPublisher::OnConnected() {
     PublishState();
     const QList<QByteArray> bouts = std::exchange(m_pendingBouts, {});
     for (const QByteArray& bout : bouts)
-        PublishBout(bout);
+        SendBout(bout);
 }
 
 void MatPublisher::Finish(int timeoutMs) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class MqttClient;
+struct Bout;
 struct modWrestling;
 namespace Tickset {
 class TimeSource;
@@ -47,7 +48,10 @@ public:
     // Whether a keychain keeps the password: unknown until it has been asked once.
     std::optional<bool> KeychainWorks() const { return m_keychainWorks; }
 
+    // The match after each change (the reason does not matter here).
     void PublishMatch(const MatchState& state, const QString& reason);
+    // A bout as the bout log took it; kept while the broker is away (up to MaxPendingBouts).
+    void PublishBout(const Bout& bout);
 
     // For the end of the program: "offline" as a goodbye, then a short wait for it to go.
     void Finish(int timeoutMs);
@@ -67,7 +71,7 @@ private:
     void OnStateChanged();
     void OnConnected();
     void PublishState();
-    void PublishBout(const QByteArray& bout);
+    void SendBout(const QByteArray& bout);
     MqttConnection Wanted() const;
     std::optional<MqttGoodbye> Goodbye() const;
 
@@ -85,6 +89,5 @@ private:
     QString m_refusal;
 
     std::optional<MatchState> m_match;
-    qint64 m_boutStartWallMs = 0;
     QList<QByteArray> m_pendingBouts;
 };

@@ -1,4 +1,5 @@
 // The payloads: the feed's own state message, and a bout as the bout log keeps it.
+#include "bout.h"
 #include "feedmessage.h"
 #include "matchstate.h"
 #include "matmessage.h"
@@ -49,33 +50,35 @@ TEST(MatMessage, TheStateIsTheFeedsStateMessageWithTheWallClock) {
     EXPECT_EQ(Path(sent, {"state", "teams", "home", "name"}), "Lions");
 }
 
-TEST(MatMessage, ABoutHasTheFinalDisplaysRidingTimesNamesAndInstants) {
-    modWrestling settings;
-    settings.HomeText = QStringLiteral("Lions, \"North\"");
-    settings.GuestText = QStringLiteral("Bears");
-    const MatchState final = RunningMatch().FrozenAt(43'200'000 + 4'000);
-    const QJsonObject bout =
-        QJsonDocument::fromJson(MatMessage::Bout(final, settings, 1000, 2000)).object();
-    EXPECT_EQ(bout["type"], "bout");
-    EXPECT_EQ(bout["match"], 12);
-    EXPECT_TRUE(bout["weight"].isNull()); // the display was dark
-    EXPECT_EQ(bout["period"], 2);
-    EXPECT_EQ(bout["homePoints"], 5);
-    EXPECT_EQ(bout["guestPoints"], 3);
-    EXPECT_EQ(bout["homeRidingTenths"], 165); // 12.5 s + the 4 s it went on running
-    EXPECT_EQ(bout["guestRidingTenths"], 40);
-    EXPECT_EQ(bout["homeTeam"], "Lions, \"North\"");
-    EXPECT_EQ(bout["guestTeam"], "Bears");
-    EXPECT_EQ(bout["startedAtMs"], 1000);
-    EXPECT_EQ(bout["endedAtMs"], 2000);
-}
-
-TEST(MatMessage, OnlyAMatchWhoseClockRanIsABout) {
-    MatchState fresh;
-    fresh.HomeMatch = 2; // points typed in, the clock never started
-    EXPECT_FALSE(MatMessage::IsBout(fresh));
-    EXPECT_TRUE(MatMessage::IsBout(RunningMatch()));
-    EXPECT_TRUE(MatMessage::IsBout(RunningMatch().FrozenAt(43'201'000)));
+TEST(MatMessage, ABoutIsTheBoutLogsRowWithNullForADarkDisplay) {
+    Bout bout;
+    bout.match = 12;
+    bout.period = 2;
+    bout.homePoints = 5;
+    bout.guestPoints = 3;
+    bout.homeScore = 0;
+    bout.homeRidingTenths = 165;
+    bout.guestRidingTenths = 40;
+    bout.homeTeam = QStringLiteral("Lions, \"North\"");
+    bout.guestTeam = QStringLiteral("Bears");
+    bout.startedAtMs = 1000;
+    bout.endedAtMs = 2000;
+    const QJsonObject sent = QJsonDocument::fromJson(MatMessage::FinishedBout(bout)).object();
+    const QJsonObject expected{{"type", "bout"},
+                               {"match", 12},
+                               {"weight", QJsonValue::Null},
+                               {"period", 2},
+                               {"homePoints", 5},
+                               {"guestPoints", 3},
+                               {"homeScore", 0},
+                               {"guestScore", QJsonValue::Null},
+                               {"homeRidingTenths", 165},
+                               {"guestRidingTenths", 40},
+                               {"homeTeam", "Lions, \"North\""},
+                               {"guestTeam", "Bears"},
+                               {"startedAtMs", 1000},
+                               {"endedAtMs", 2000}};
+    EXPECT_EQ(sent, expected);
 }
 
 } // namespace

@@ -77,11 +77,10 @@ TEST_F(PublisherTest, ANewMatchSendsTheFinishedBoutOnceAndNotRetained) {
     EXPECT_EQ(b["homeTeam"], "Home");
     EXPECT_LE(b["startedAtMs"].toInteger(), b["endedAtMs"].toInteger());
 
-    // A second new match on a match that never ran is no bout.
-    Key('m');
-    Key('q');
-    ASSERT_TRUE(watcher->WaitFor(Topic("state"), Match([](auto s) { return s["homeMatch"] == 1; }),
-                                 DeadlineMs));
+    EXPECT_EQ(b["match"], 0);
+    EXPECT_EQ(b["homeScore"], 0);
+
+    // A new match on a board where nothing has happened yet is no bout.
     Key('m');
     Key('w');
     ASSERT_TRUE(watcher->WaitFor(Topic("state"), Match([](auto s) { return s["guestMatch"] == 1; }),

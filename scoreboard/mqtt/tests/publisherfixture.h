@@ -1,11 +1,15 @@
 #pragma once
 
+#include "journal.h"
 #include "keychainvault.h"
+#include "matchjournal.h"
 #include "matpublisher.h"
 #include "mosquittobroker.h"
 #include "tests/scoreboardfixture.h"
 #include "testsubscriber.h"
 #include "waitfor.h"
+
+#include <QDateTime>
 
 #include <memory>
 
@@ -29,10 +33,20 @@ protected:
         QObject::connect(board.data(), &frmScoreboard::MatchChanged, publisher.get(),
                          &MatPublisher::PublishMatch);
         publisher->PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
+        // The bout log, in a real journal file, hands each finished bout to the publisher.
+        journal = std::make_unique<Journal>(folder.filePath(QStringLiteral("journal")));
+        MatchJournal::Seams seams;
+        seams.Clock = &clock;
+        seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        seams.Notify = [](const QString&) {};
+        auto* bouts = new MatchJournal(*journal, *board, seams, std::nullopt);
+        QObject::connect(bouts, &MatchJournal::BoutLogged, publisher.get(),
+                         &MatPublisher::PublishBout);
     }
     void TearDown() override {
         publisher.reset();
         ScoreboardTest::TearDown();
+        journal.reset();
     }
 
     std::unique_ptr<TestSubscriber> Watch() {
@@ -62,4 +76,5 @@ protected:
     MosquittoBroker broker;
     KeychainVault vault;
     std::unique_ptr<MatPublisher> publisher;
+    std::unique_ptr<Journal> journal;
 };
