@@ -1,4 +1,6 @@
 #include "boutexport.h"
+#include "feed/followscoreboard.h"
+#include "feed/livefeed.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "journal.h"
@@ -6,6 +8,7 @@
 #include "modwrestling.h"
 #include "options/dialogs.h"
 #include "options/showoptionsdialog.h"
+#include "settings/feedsettings.h"
 #include "settings/qsettingsstore.h"
 #include "tallymatlogo.h"
 
@@ -58,18 +61,23 @@ int main(int argc, char* argv[]) {
     modWrestling settings;
     QSettingsStore store;
     Platform platform = Platform::Real();
+    settings.Feed = LoadFeedSettings(store);
+    // Nothing listens unless the operator has turned the feed on.
+    LiveFeed feed(settings, *platform.Clock);
+    feed.ApplySettings();
     OptionsDialogs dialogs = OptionsDialogs::Real();
     dialogs.ExportBouts = [](const QString& file, QString* error, int* count) {
         return ExportBouts(JournalFolder(), file, error, count);
     };
-    platform.ShowOptions = [&settings, &store, dialogs](QWidget* owner) {
+    platform.ShowOptions = [&settings, &store, &feed, dialogs](QWidget* owner) {
         ShowOptionsDialog(settings, store, dialogs, owner);
+        feed.ApplySettings();
     };
 
     auto* splash = new frmSplash(settings, store, platform);
     if (restore && MatchJournal::WorthRestoring(*restore))
         splash->ShowRestored(RestoredSummary(*restore));
-    QObject::connect(splash, &frmSplash::ScoreboardOpened, [&](QWidget* opened) {
+    QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&](QWidget* opened) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board) return;
         MatchJournal::Seams seams;
@@ -82,6 +90,7 @@ int main(int argc, char* argv[]) {
         };
         new MatchJournal(journal, *board, seams, restore); // the board's child
         if (!refused.isEmpty()) seams.Notify(refused);
+        FollowScoreboard(feed, *board);
     });
     splash->show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/ruleset.h"
+#include "settings/feedsettings.h"
 
 #include <QString>
 
@@ -46,4 +47,7 @@ struct modWrestling {
     RuleSetId RuleSet = RuleSetId::Custom;
 
     std::int16_t LEDType = 0;
+
+    // Read and written by their own routines (LoadFeedSettings, WriteFeedSettings).
+    FeedSettings Feed;
 };

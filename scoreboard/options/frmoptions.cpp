@@ -3,6 +3,7 @@
 #include "buzzerfiletext.h"
 #include "colorbindings.h"
 #include "colorswatch.h"
+#include "feedtab.h"
 #include "frmchoosekey.h"
 #include "keybindings.h"
 #include "keyexchange.h"
@@ -53,6 +54,7 @@ void frmOptions::Load() {
     m_cmbLedType->setCurrentIndex(std::clamp<int>(m_settings.LEDType, 0, 1));
     SelectDigitType(m_cmbLedType->currentIndex());
     ShowBuzzerFile();
+    m_feedTab->Load(m_settings.Feed);
     m_sstOptions->setCurrentIndex(0);
 }
 
@@ -130,6 +132,9 @@ void frmOptions::Confirm() {
     for (int n = 1; n <= Periods; ++n)
         m_settings.PeriodDuration[n] = static_cast<std::int16_t>(m_vsPeriodReset[n - 1]->value());
     ConfirmRuleSet();
+    m_settings.Feed = m_feedTab->Pending();
+    // Written first, so the one flush of SaveSettings takes them to disk with the rest.
+    WriteFeedSettings(m_settings.Feed, m_store);
     SaveSettings(m_settings, m_store);
     accept();
 }

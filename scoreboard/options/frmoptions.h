@@ -9,6 +9,7 @@
 #include <cstddef>
 
 class ColorSwatch;
+class FeedTab;
 class KeyLabel;
 class Lumiseg;
 class QComboBox;
@@ -89,6 +90,7 @@ private:
     bool m_fillingPreset = false;
     Lumiseg* m_pledPreview = nullptr;
     QLabel* m_lblExportBouts = nullptr;
+    FeedTab* m_feedTab = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "colorbindings.h"
 #include "colorswatch.h"
+#include "feedtab.h"
 #include "keybindings.h"
 #include "keylabel.h"
 #include "lumiseg.h"
@@ -64,6 +65,9 @@ void frmOptions::BuildDialog() {
     m_sstOptions->addTab(BuildKeysTab(), QStringLiteral("Keys"));
     m_sstOptions->addTab(BuildColorsTab(), QStringLiteral("Colors"));
     m_sstOptions->addTab(BuildOtherTab(), QStringLiteral("Other"));
+    m_feedTab = new FeedTab;
+    m_feedTab->setObjectName(QStringLiteral("tabLiveFeed"));
+    m_sstOptions->addTab(m_feedTab, QStringLiteral("Live feed"));
 
     m_cmdOk = NewButton(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     m_cmdOk->setDefault(true);

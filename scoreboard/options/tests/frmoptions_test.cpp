@@ -69,10 +69,11 @@ TEST_F(OptionsTest, OpensOnTheKeysTabShowingTheSettings) {
     EXPECT_EQ(Dialog().windowTitle(), QStringLiteral("Options"));
     EXPECT_TRUE(Dialog().isModal());
     auto* tabs = Find<QTabWidget>("sstOptions");
-    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Keys"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Colors"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Other"));
+    EXPECT_EQ(tabs->tabText(3), QStringLiteral("Live feed"));
     EXPECT_EQ(tabs->currentIndex(), 0);
 
     const modWrestling expected = CustomSettings();
@@ -485,10 +486,13 @@ TEST_F(OptionsTest, OkWritesAllEntriesInOrder) {
     QTest::keyClick(&Dialog(), Qt::Key_Return);
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_EQ(WrittenEntries(store), SavedEntryOrder());
-    EXPECT_EQ(store.Size(), 37u);
+    // The live feed's three entries, then the board's, all in one flush.
+    const QStringList feedEntries{"FeedSettings/FeedEnabled", "FeedSettings/FeedPort",
+                                  "FeedSettings/FeedAllowOthers"};
+    EXPECT_EQ(WrittenEntries(store), feedEntries + SavedEntryOrder());
+    EXPECT_EQ(store.Size(), 40u);
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 37);
+    EXPECT_EQ(store.WritesAtLastFlush(), 40);
     // Nothing changed, so the settings are as they were.
     const modWrestling expected = CustomSettings();
     for (const KeyBinding& binding : KeyBindings)
@@ -557,7 +561,7 @@ TEST_F(OptionsTest, ShowOptionsDialogRunsAFreshModalDialog) {
     EXPECT_EQ(homeShown, QStringLiteral("Hawks"));
     EXPECT_TRUE(shown.isNull()); // destroyed on return
     EXPECT_EQ(settings.HomeText, QStringLiteral("Owls"));
-    EXPECT_EQ(store.Writes().size(), 37);
+    EXPECT_EQ(store.Writes().size(), 40);
 }
 
 TEST_F(OptionsTest, ShowOptionsDialogCancelledWithEscape) {

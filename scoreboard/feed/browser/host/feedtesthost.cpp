@@ -1,0 +1,149 @@
+#include "feedtesthost.h"
+
+#include "frmscoreboard.h"
+#include "lumiseg.h"
+#include "modwrestling.h"
+#include "shape.h"
+#include "tickset/timeled.h"
+#include "tickset/timesource.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString Digits(QList<Lumiseg*> digits) {
+    QString text;
+    for (const Lumiseg* digit : digits)
+        if (digit->Caption() >= 0) text += QChar(u'0' + digit->Caption());
+    return text;
+}
+
+} // namespace
+
+FeedTestHost::FeedTestHost(frmScoreboard& board, Tickset::ManualTimeSource* clock, QObject* parent)
+    : QObject(parent), m_board(board), m_clock(clock),
+      m_input(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&m_input, &QSocketNotifier::activated, this, &FeedTestHost::ReadCommands);
+}
+
+void FeedTestHost::ReadCommands() {
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+        // The test has gone; so does the host.
+        m_input.setEnabled(false);
+        QCoreApplication::quit();
+        return;
+    }
+    m_pending.append(buffer, n);
+    qsizetype end;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
+        m_pending.remove(0, end + 1);
+        if (line.isEmpty()) continue;
+        const QByteArray answer = Run(line).toUtf8() + '\n';
+        std::fwrite(answer.constData(), 1, answer.size(), stdout);
+        std::fflush(stdout);
+    }
+}
+
+QString FeedTestHost::Run(const QString& line) {
+    const QString command = line.section(u' ', 0, 0);
+    const QString argument = line.section(u' ', 1);
+    if (command == u"key") return PressKey(argument);
+    if (command == u"focus") {
+        const QList<Lumiseg*> digits = m_board.findChildren<Lumiseg*>(argument);
+        if (digits.isEmpty()) return QStringLiteral("error no display %1").arg(argument);
+        m_board.activateWindow();
+        digits.front()->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        if (m_board.focusWidget() != digits.front()) return QStringLiteral("error focus stays put");
+        return QStringLiteral("ok");
+    }
+    if (command == u"advance") {
+        if (!m_clock) return QStringLiteral("error the program runs on the real clock");
+        bool ok = false;
+        const qint64 ms = argument.toLongLong(&ok);
+        if (!ok || ms < 0) return QStringLiteral("error not a number of ms");
+        m_clock->AdvanceMs(ms);
+        if (m_board.tmrClock1->isActive()) m_board.OnTick();
+        return QStringLiteral("ok %1").arg(m_clock->NowMs());
+    }
+    if (command == u"shown") return QStringLiteral("ok ") + Shown(argument);
+    if (command == u"now") {
+        if (!m_clock) return QStringLiteral("error the program runs on the real clock");
+        return QStringLiteral("ok %1").arg(m_clock->NowMs());
+    }
+    if (command == u"quit") {
+        QCoreApplication::quit();
+        return QStringLiteral("ok");
+    }
+    return QStringLiteral("error unknown command");
+}
+
+QString FeedTestHost::PressKey(const QString& key) {
+    static const QList<std::pair<QString, Qt::Key>> named{
+        {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Enter"), Qt::Key_Return}};
+    // The window's own focus: offscreen, the window need not be the active one.
+    QWidget* target = m_board.focusWidget();
+    if (!target) target = &m_board;
+    // Answers with the time of day of the press, for a test to measure how soon a page shows
+    // it.
+    const QString pressedAt = QString::number(QDateTime::currentMSecsSinceEpoch());
+    for (const auto& [name, code] : named) {
+        if (key == name) {
+            QTest::keyClick(target, code);
+            return QStringLiteral("ok ") + pressedAt;
+        }
+    }
+    if (key.size() != 1 || key[0].unicode() > 126)
+        return QStringLiteral("error no key %1").arg(key);
+    QTest::keyClick(target, key[0].toLatin1());
+    return QStringLiteral("ok ") + pressedAt;
+}
+
+QString FeedTestHost::Shown(const QString& display) const {
+    if (display == u"clock") {
+        QString text = Digits(m_board.pledClock);
+        const bool colon = m_board.shpTime[0]->FillColor() == m_board.Settings.TextColor;
+        // The separator stands after the second digit, and the first may be dark.
+        const int tail = colon ? 2 : 1;
+        text.insert(text.size() - tail, colon ? u':' : u'.');
+        return text;
+    }
+    if (display == u"riding") {
+        // Two groups: minutes and seconds ("60,1") or seconds and tenths ("1,.1").
+        // Read by property: the groups' class lives in the control library.
+        QList<QWidget*> groups =
+            m_board.tledAd->findChildren<QWidget*>(QStringLiteral("pledNumber"));
+        std::sort(groups.begin(), groups.end(), [](const QWidget* a, const QWidget* b) {
+            return a->property("Index").toInt() < b->property("Index").toInt();
+        });
+        if (groups.size() < 2) return QStringLiteral("?");
+        const bool minutes = m_board.tledAd->GroupDividers().startsWith(u"60");
+        const int high = groups[0]->property("Value").toInt();
+        const int low = groups[1]->property("Value").toInt();
+        return (high >= 0 ? QString::number(high) : QString()) + (minutes ? u':' : u'.') +
+               (minutes ? QStringLiteral("%1").arg(low, 2, 10, QLatin1Char('0'))
+                        : QString::number(low));
+    }
+    const QList<Lumiseg*> digits = m_board.findChildren<Lumiseg*>(display);
+    if (digits.isEmpty()) return QStringLiteral("?");
+    // Element 0 is the units digit.
+    QList<Lumiseg*> highFirst = digits;
+    std::sort(highFirst.begin(), highFirst.end(), [](const Lumiseg* a, const Lumiseg* b) {
+        return a->property("Index").toInt() > b->property("Index").toInt();
+    });
+    return Digits(highFirst);
+}

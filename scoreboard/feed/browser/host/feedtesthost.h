@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+
+class frmScoreboard;
+namespace Tickset {
+class ManualTimeSource;
+}
+
+// The real scoreboard with its feed on, driven from a browser test: it reads one command a
+// line on standard input and answers each with one line on standard output, "ok ..." or
+// "error ...".
+//   key <k>          a key on the scoreboard: a character, or Left, Right, Up, Down, Enter;
+//                    answers with the time of day of the press in ms
+//   focus <display>  gives a display the focus (pledClock, pledPeriod ...)
+//   advance <ms>     moves the program's clock on, and ticks as the running clock would
+//   shown <display>  what a display shows: clock and riding as "1:05" or "59.9", the
+//                    others as their number
+//   now              the program's clock in ms
+//   quit             ends the program
+class FeedTestHost : public QObject {
+    Q_OBJECT
+
+public:
+    // clock is null when the program runs on the real clock.
+    FeedTestHost(frmScoreboard& board, Tickset::ManualTimeSource* clock, QObject* parent = nullptr);
+
+private:
+    void ReadCommands();
+    QString Run(const QString& line);
+    QString PressKey(const QString& key);
+    QString Shown(const QString& display) const;
+
+    frmScoreboard& m_board;
+    Tickset::ManualTimeSource* m_clock;
+    QSocketNotifier m_input;
+    QByteArray m_pending;
+};

@@ -1,0 +1,70 @@
+// The real scoreboard window with its live feed on, for the browser tests and the feed's
+// benchmark: feed_testhost PORT [--real-clock]. Without --real-clock the program's clock
+// moves only when the test says so.
+#include "feedtesthost.h"
+#include "followscoreboard.h"
+#include "frmscoreboard.h"
+#include "livefeed.h"
+#include "media/fakewavplayer.h"
+#include "modwrestling.h"
+#include "tickset/timesource.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
+    const QStringList args = QApplication::arguments();
+    bool ok = false;
+    const int port = args.size() > 1 ? args[1].toInt(&ok) : 0;
+    if (!ok || port < 1 || port > 65535) {
+        std::fprintf(stderr, "usage: feed_testhost PORT [--real-clock] [--no-feed]\n");
+        return 2;
+    }
+    const bool realClock = args.contains(QStringLiteral("--real-clock"));
+    const bool feedOn = !args.contains(QStringLiteral("--no-feed"));
+
+    modWrestling settings;
+    settings.Feed = {feedOn, static_cast<std::uint16_t>(port), false};
+    Tickset::ManualTimeSource manual(43'200'000);
+    Tickset::TimeSource& clock =
+        realClock ? Tickset::DefaultTimeSource() : static_cast<Tickset::TimeSource&>(manual);
+    QTemporaryDir folder;
+
+    Platform platform;
+    platform.Clock = &clock;
+    platform.Beep = [] {};
+    platform.MakeWavPlayer = [](QObject* parent) -> WavPlayer* {
+        return new FakeWavPlayer(parent);
+    };
+    platform.ProgramFolder = folder.path();
+
+    LiveFeed feed(settings, clock);
+    feed.ApplySettings();
+    if (feedOn && !feed.IsListening()) {
+        std::fprintf(stderr, "%s\n", qPrintable(feed.Status()));
+        return 1;
+    }
+    auto* board = new frmScoreboard(settings, platform);
+    board->setAttribute(Qt::WA_DeleteOnClose, false);
+    board->resize(1920, 1080);
+    board->show();
+    // Activation gives the clock the focus; it must be over before a test moves the focus.
+    board->activateWindow();
+    if (!QTest::qWaitForWindowActive(board, 5000)) {
+        std::fprintf(stderr, "the scoreboard window never became active\n");
+        return 1;
+    }
+    FollowScoreboard(feed, *board);
+    FeedTestHost host(*board, realClock ? nullptr : &manual);
+    std::printf("ready %d\n", port);
+    std::fflush(stdout);
+    const int result = QApplication::exec();
+    delete board;
+    return result;
+}

@@ -1,0 +1,16 @@
+// The real Chromium of the machine, started headless for one test file.
+import { chromium } from "playwright-core";
+
+export async function launchChromium() {
+  const executablePath = process.env.TALLYMAT_CHROMIUM || "/usr/bin/chromium";
+  return chromium.launch({
+    executablePath,
+    // The tests run as root in CI, where Chromium's sandbox cannot start; the rest keeps
+    // Chromium from calling home, which the test machines do not allow.
+    args: [
+      "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--font-render-hinting=none",
+    ],
+  });
+}

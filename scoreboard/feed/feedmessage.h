@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+
+// The messages of the feed, as compact JSON text. Every one carries the server's time
+// ("serverTimeMs", the program's monotonic clock) so a page can place the instants of a state
+// on its own clock.
+class FeedMessage {
+public:
+    static constexpr int ProtocolVersion = 1;
+
+    static QByteArray Hello(const QString& programVersion, std::int64_t serverTimeMs);
+    static QByteArray State(const QJsonObject& state, std::int64_t serverTimeMs);
+    static QByteArray Ping(std::int64_t serverTimeMs);
+};

@@ -1,0 +1,222 @@
+#include "feedserver.h"
+
+#include "feedclient.h"
+#include "feedmessage.h"
+#include "feedpages.h"
+#include "httprequesthead.h"
+#include "httpresponse.h"
+#include "pageconnection.h"
+#include "tickset/timesource.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <algorithm>
+
+FeedServer::FeedServer(Tickset::TimeSource& clock, QString programVersion, FeedLimits limits,
+                       QObject* parent)
+    : QObject(parent), m_clock(clock), m_programVersion(std::move(programVersion)),
+      m_limits(limits), m_tcp(new QTcpServer(this)),
+      m_upgrader(
+          new QWebSocketServer(QStringLiteral("Tallymat"), QWebSocketServer::NonSecureMode, this)),
+      m_keepAlive(new QTimer(this)) {
+    // The handshake itself is the WebSocket module's; this server only picks the requests
+    // that ask for it, so the upgrader never listens on a port of its own.
+    m_upgrader->setHandshakeTimeout(m_limits.RequestTimeoutMs);
+    m_upgrader->setMaxPendingConnections(m_limits.MaxClients);
+    connect(m_upgrader, &QWebSocketServer::newConnection, this, &FeedServer::Welcome);
+    connect(m_tcp, &QTcpServer::newConnection, this, &FeedServer::Accept);
+    m_keepAlive->setInterval(m_limits.PingIntervalMs);
+    connect(m_keepAlive, &QTimer::timeout, this, &FeedServer::KeepAlive);
+}
+
+FeedServer::~FeedServer() {
+    Stop();
+}
+
+bool FeedServer::Listen(const QHostAddress& address, quint16 port) {
+    Stop();
+    if (!m_tcp->listen(address, port)) {
+        m_error = m_tcp->errorString();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+void FeedServer::Stop() {
+    m_tcp->close();
+    for (PageConnection* page : std::as_const(m_pages)) {
+        disconnect(page, nullptr, this, nullptr);
+        page->Abort();
+        page->deleteLater();
+    }
+    m_pages.clear();
+    for (const QPointer<QTcpSocket>& socket : std::as_const(m_upgrading))
+        if (socket) socket->abort();
+    m_upgrading.clear();
+    const QList<FeedClient*> clients = m_clients;
+    m_clients.clear();
+    for (FeedClient* client : clients) {
+        disconnect(client, nullptr, this, nullptr);
+        client->Drop();
+        client->deleteLater();
+    }
+    m_keepAlive->stop();
+    if (!clients.isEmpty()) emit ClientCountChanged(0);
+}
+
+bool FeedServer::IsListening() const {
+    return m_tcp->isListening();
+}
+
+quint16 FeedServer::Port() const {
+    return m_tcp->serverPort();
+}
+
+QHostAddress FeedServer::Address() const {
+    return m_tcp->serverAddress();
+}
+
+QString FeedServer::ErrorString() const {
+    return m_error;
+}
+
+void FeedServer::Publish(const QJsonObject& state) {
+    if (m_hasState && state == m_state) return;
+    m_state = state;
+    m_hasState = true;
+    if (m_clients.isEmpty()) return;
+    const QString message = QString::fromUtf8(FeedMessage::State(m_state, m_clock.NowMs()));
+    // A client dropped while sending leaves the list; the copy keeps the walk valid.
+    const QList<FeedClient*> clients = m_clients;
+    for (FeedClient* client : clients)
+        client->Send(message);
+}
+
+void FeedServer::Accept() {
+    while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
+        if (m_pages.size() >= m_limits.MaxPageConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto* page = new PageConnection(socket, m_limits, this);
+        m_pages.append(page);
+        connect(page, &PageConnection::HeadReceived, this, &FeedServer::Route);
+        connect(page, &PageConnection::Finished, this, [this](PageConnection* done) {
+            m_pages.removeOne(done);
+            done->deleteLater();
+        });
+    }
+}
+
+void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) {
+    if (head.Result == HttpRequestHead::Outcome::Refused) {
+        connection->Answer(HttpResponse::Error(head.RefusalStatus));
+        return;
+    }
+    const bool headOnly = head.Method == "HEAD";
+    if (head.Method != "GET" && !headOnly) {
+        connection->Answer(HttpResponse::Error(405, "Allow: GET, HEAD"));
+        return;
+    }
+    // A GET carries no body; one that announces a body is refused before any of it is read.
+    if (head.HasHeader("transfer-encoding")) {
+        connection->Answer(HttpResponse::Error(413));
+        return;
+    }
+    if (head.HasHeader("content-length")) {
+        const QByteArray length = head.Header("content-length");
+        bool ok = false;
+        const qulonglong n = length.toULongLong(&ok);
+        if (!ok || length.startsWith('+')) {
+            connection->Answer(HttpResponse::Error(400));
+            return;
+        }
+        if (n != 0) {
+            connection->Answer(HttpResponse::Error(413));
+            return;
+        }
+    }
+
+    const QByteArrayView path = FeedPages::PathOf(head.Target);
+    if (path == "/feed") {
+        if (headOnly || !head.HeaderListsToken("upgrade", "websocket") ||
+            !head.HeaderListsToken("connection", "upgrade")) {
+            connection->Answer(HttpResponse::Error(426, "Upgrade: websocket"));
+        } else if (ClientCount() + UpgradesUnderway() >= m_limits.MaxClients) {
+            connection->Answer(HttpResponse::Error(503));
+        } else {
+            Upgrade(connection);
+        }
+        return;
+    }
+    if (path == "/state.json") {
+        if (!m_hasState) {
+            connection->Answer(HttpResponse::Error(503));
+            return;
+        }
+        connection->Answer(HttpResponse::Ok(
+            "application/json", FeedMessage::State(m_state, m_clock.NowMs()), headOnly));
+        return;
+    }
+    if (const auto page = FeedPages::Find(head.Target)) {
+        connection->Answer(HttpResponse::Ok(page->ContentType, page->Body, headOnly));
+        return;
+    }
+    connection->Answer(HttpResponse::Error(404));
+}
+
+void FeedServer::Upgrade(PageConnection* connection) {
+    QTcpSocket* socket = connection->Release();
+    if (!socket) return;
+    m_upgrading.append(socket);
+    m_upgrader->handleConnection(socket);
+}
+
+int FeedServer::UpgradesUnderway() {
+    m_upgrading.removeIf([](const QPointer<QTcpSocket>& socket) {
+        return !socket || socket->state() != QAbstractSocket::ConnectedState;
+    });
+    return int(m_upgrading.size());
+}
+
+void FeedServer::Welcome() {
+    while (QWebSocket* socket = m_upgrader->nextPendingConnection()) {
+        m_upgrading.removeIf([socket](const QPointer<QTcpSocket>& pending) {
+            return !pending || (pending->peerAddress() == socket->peerAddress() &&
+                                pending->peerPort() == socket->peerPort());
+        });
+        if (!m_tcp->isListening() || ClientCount() >= m_limits.MaxClients) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto* client = new FeedClient(socket, m_limits, this);
+        connect(client, &FeedClient::Gone, this, &FeedServer::Forget);
+        m_clients.append(client);
+        const std::int64_t now = m_clock.NowMs();
+        client->Send(QString::fromUtf8(FeedMessage::Hello(m_programVersion, now)));
+        if (m_hasState) client->Send(QString::fromUtf8(FeedMessage::State(m_state, now)));
+        if (!m_keepAlive->isActive()) m_keepAlive->start();
+        emit ClientCountChanged(ClientCount());
+    }
+}
+
+void FeedServer::Forget(FeedClient* client) {
+    if (!m_clients.removeOne(client)) return;
+    client->deleteLater();
+    if (m_clients.isEmpty()) m_keepAlive->stop();
+    emit ClientCountChanged(ClientCount());
+}
+
+void FeedServer::KeepAlive() {
+    const QString message = QString::fromUtf8(FeedMessage::Ping(m_clock.NowMs()));
+    const QList<FeedClient*> clients = m_clients;
+    for (FeedClient* client : clients)
+        client->KeepAlive(message);
+}

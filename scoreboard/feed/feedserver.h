@@ -1,0 +1,74 @@
+#pragma once
+
+#include "feedlimits.h"
+
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class FeedClient;
+class PageConnection;
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+class QWebSocketServer;
+struct HttpRequestHead;
+namespace Tickset {
+class TimeSource;
+}
+
+// The live feed: on one port it serves the program's pages, the current state as
+// /state.json, and a WebSocket at /feed that sends "hello", then the state, then a new state
+// whenever it changes. It is read-only and listens only once told to.
+class FeedServer : public QObject {
+    Q_OBJECT
+
+public:
+    FeedServer(Tickset::TimeSource& clock, QString programVersion, FeedLimits limits = {},
+               QObject* parent = nullptr);
+    ~FeedServer() override;
+
+    // Starts listening (port 0 takes a free one); false, with ErrorString(), when it cannot.
+    bool Listen(const QHostAddress& address, quint16 port);
+    // Stops listening and closes every connection.
+    void Stop();
+    bool IsListening() const;
+    quint16 Port() const;
+    QHostAddress Address() const;
+    QString ErrorString() const;
+
+    // The state every page shows from now on. Sent to every client at once, unless it is the
+    // state they already have.
+    void Publish(const QJsonObject& state);
+    const QJsonObject& State() const { return m_state; }
+    int ClientCount() const { return int(m_clients.size()); }
+
+signals:
+    void ClientCountChanged(int count);
+
+private:
+    void Accept();
+    void Route(PageConnection* connection, const HttpRequestHead& head);
+    void Upgrade(PageConnection* connection);
+    void Welcome();
+    void Forget(FeedClient* client);
+    void KeepAlive();
+    int UpgradesUnderway();
+
+    Tickset::TimeSource& m_clock;
+    QString m_programVersion;
+    FeedLimits m_limits;
+    QTcpServer* m_tcp = nullptr;
+    QWebSocketServer* m_upgrader = nullptr;
+    QTimer* m_keepAlive = nullptr;
+    QList<PageConnection*> m_pages;
+    // Sockets handed over for the WebSocket handshake and not yet back as clients.
+    QList<QPointer<QTcpSocket>> m_upgrading;
+    QList<FeedClient*> m_clients;
+    QJsonObject m_state;
+    bool m_hasState = false;
+    QString m_error;
+};

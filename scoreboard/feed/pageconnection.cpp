@@ -1,0 +1,76 @@
+#include "pageconnection.h"
+
+#include "httprequesthead.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+// Enough for the frames a client may send, which are never more than a ping or a close.
+constexpr qint64 ReadBufferBytes = 16 * 1024;
+} // namespace
+
+PageConnection::PageConnection(QTcpSocket* socket, const FeedLimits& limits, QObject* parent)
+    : QObject(parent), m_socket(socket), m_limits(limits), m_deadline(new QTimer(this)) {
+    // Reading stops one byte past the longest head allowed: enough to see that it is too
+    // long, never more memory than that.
+    m_socket->setReadBufferSize(m_limits.MaxHeadBytes + 1);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &PageConnection::Abort);
+    m_deadline->start(m_limits.RequestTimeoutMs);
+    connect(m_socket, &QTcpSocket::readyRead, this, &PageConnection::ReadHead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &PageConnection::Finish);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &PageConnection::Finish);
+    // Bytes may have arrived before anyone listened for them.
+    QMetaObject::invokeMethod(this, &PageConnection::ReadHead, Qt::QueuedConnection);
+}
+
+PageConnection::~PageConnection() {
+    if (m_socket) m_socket->deleteLater();
+}
+
+void PageConnection::ReadHead() {
+    if (m_headSeen || !m_socket) return;
+    const QByteArray received = m_socket->peek(m_limits.MaxHeadBytes + 1);
+    if (received.isEmpty()) return;
+    const HttpRequestHead head = HttpRequestHead::Parse(received, m_limits);
+    if (head.Result == HttpRequestHead::Outcome::Incomplete) return;
+    m_headSeen = true;
+    emit HeadReceived(this, head);
+}
+
+void PageConnection::Answer(const QByteArray& response) {
+    if (!m_socket || m_finished) return;
+    disconnect(m_socket, &QTcpSocket::readyRead, this, nullptr);
+    m_socket->write(response);
+    // Closes once the answer is written; the deadline still stands for a client that never
+    // takes it.
+    m_socket->disconnectFromHost();
+}
+
+QTcpSocket* PageConnection::Release() {
+    QTcpSocket* socket = m_socket;
+    if (socket) {
+        disconnect(socket, nullptr, this, nullptr);
+        socket->setReadBufferSize(ReadBufferBytes);
+    }
+    m_socket = nullptr;
+    m_deadline->stop();
+    if (!m_finished) {
+        m_finished = true;
+        emit Finished(this);
+    }
+    return socket;
+}
+
+void PageConnection::Abort() {
+    if (m_socket) m_socket->abort();
+    Finish();
+}
+
+void PageConnection::Finish() {
+    if (m_finished) return;
+    m_finished = true;
+    m_deadline->stop();
+    emit Finished(this);
+}

@@ -1,0 +1,33 @@
+#include "pagestate.h"
+
+#include "modwrestling.h"
+
+namespace {
+
+QJsonObject Team(const QString& name, std::int32_t color) {
+    return {{"name", name}, {"color", PageState::WebColor(color)}};
+}
+
+} // namespace
+
+QString PageState::WebColor(std::int32_t bgr) {
+    const auto value = static_cast<std::uint32_t>(bgr);
+    const std::uint32_t red = value & 0xFF;
+    const std::uint32_t green = (value >> 8) & 0xFF;
+    const std::uint32_t blue = (value >> 16) & 0xFF;
+    return QStringLiteral("#%1").arg((red << 16) | (green << 8) | blue, 6, 16, QLatin1Char('0'));
+}
+
+QJsonObject PageState::Build(const QJsonObject& matchState, const modWrestling& settings) {
+    QJsonObject state = matchState;
+    state["teams"] = QJsonObject{{"home", Team(settings.HomeText, settings.HomeColor)},
+                                 {"guest", Team(settings.GuestText, settings.VisitorColor)}};
+    state["colors"] = QJsonObject{{"form", WebColor(settings.FormColor)},
+                                  {"text", WebColor(settings.TextColor)},
+                                  {"ledBack", WebColor(settings.LEDBackColor)},
+                                  {"ledScore", WebColor(settings.LEDScoreColor)},
+                                  {"ledTime", WebColor(settings.LEDTimeColor)}};
+    state["digitStyle"] = settings.LEDType == 1 ? "dots" : "segments";
+    state["ruleSet"] = RuleSet;
+    return state;
+}

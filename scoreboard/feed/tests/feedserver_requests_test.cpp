@@ -1,0 +1,212 @@
+// What the feed's port answers to plain requests: its own pages, and a clear refusal to
+// everything else, one connection at a time.
+#include "feedclientkit.h"
+#include "feedserver.h"
+#include "tickset/timesource.h"
+
+#include <QFile>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace FeedClientKit;
+
+namespace {
+
+struct RequestCase {
+    const char* name;
+    QByteArray request;
+    // The status expected; 0 means the server closes without an answer.
+    int status;
+    // Text the body must contain, when answered with 200.
+    const char* bodyHas = "";
+};
+
+void PrintTo(const RequestCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+QByteArray Get(QByteArrayView target, QByteArrayView extra = {}) {
+    return "GET " + target.toByteArray() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+           extra.toByteArray() + "\r\n";
+}
+
+const QByteArray LongPath = "/" + QByteArray(3000, 'a');
+const QByteArray ManyHeaders = [] {
+    QByteArray lines;
+    for (int i = 0; i < 100; ++i)
+        lines += "X-Header-" + QByteArray::number(i) + ": 1\r\n";
+    return lines;
+}();
+
+const RequestCase Cases[] = {
+    // The pages.
+    {"index", Get("/"), 200, "scorebug.html"},
+    {"score bug", Get("/overlay/scorebug.html"), 200, "<html"},
+    {"board", Get("/board.html"), 200, "<html"},
+    {"board with a query", Get("/board.html?scale=2"), 200, "<html"},
+    {"script", Get("/feedclient.js"), 200, "WebSocket"},
+    {"HTTP/1.0", "GET /board.html HTTP/1.0\r\n\r\n", 200, "<html"},
+    {"no body is no body", Get("/board.html", "Content-Length: 0\r\n"), 200, "<html"},
+    // Nothing outside them, however it is spelled.
+    {"parent folders", Get("/../../../../etc/passwd"), 404},
+    {"parent of a page", Get("/overlay/../board.html"), 404},
+    {"encoded dots", Get("/%2e%2e/%2e%2e/etc/passwd"), 404},
+    {"encoded dots, upper case", Get("/overlay/%2E%2E/board.html"), 404},
+    {"encoded slashes", Get("/..%2f..%2fetc%2fpasswd"), 404},
+    {"overlong UTF-8 dot", Get("/%c0%ae%c0%ae/etc/passwd"), 404},
+    {"double slash", Get("//etc/passwd"), 404},
+    {"absolute path", Get("/etc/passwd"), 404},
+    {"the source folder", Get("/scoreboard/feed/pages/board.html"), 404},
+    {"a resource path", Get("/:/feed/board.html"), 404},
+    {"backslashes", Get("/..\\..\\etc\\passwd"), 404},
+    {"a folder", Get("/overlay/"), 404},
+    {"a case variant", Get("/BOARD.HTML"), 404},
+    {"resource path as target", Get(":/feed/board.html"), 400},
+    {"absolute-form target", Get("http://127.0.0.1/etc/passwd"), 400},
+    {"drive letter", Get("C:\\Windows\\win.ini"), 400},
+    {"asterisk", "OPTIONS * HTTP/1.1\r\n\r\n", 400},
+    {"NUL in the path", QByteArray("GET /board.html\0.png HTTP/1.1\r\n\r\n", 34), 400},
+    {"space in the path", "GET /board .html HTTP/1.1\r\n\r\n", 400},
+    {"non-ASCII path", Get("/b\xc3\xb6rd.html"), 400},
+    // Only reading.
+    {"POST", "POST /state.json HTTP/1.1\r\nContent-Length: 4\r\n\r\nspam", 405},
+    {"PUT", "PUT /board.html HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
+    {"DELETE", "DELETE /board.html HTTP/1.1\r\n\r\n", 405},
+    {"a body on GET", Get("/", "Content-Length: 5\r\n") + "hello", 413},
+    {"a chunked body", Get("/", "Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\n0\r\n\r\n", 413},
+    {"a bad length", Get("/", "Content-Length: -1\r\n"), 400},
+    // Sizes.
+    {"request line too long", Get(LongPath), 414},
+    {"head too large", Get("/", "X-Filler: " + QByteArray(9000, 'f') + "\r\n"), 431},
+    {"too many headers", Get("/", ManyHeaders), 431},
+    // Malformed.
+    {"not HTTP", "HELLO\r\n\r\n", 400},
+    {"a TLS hello", QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11), 400},
+    {"HTTP/2", "GET / HTTP/2.0\r\n\r\n", 400},
+    {"HTTP/0.9", "GET /\r\n\r\n", 400},
+    {"two spaces", "GET  / HTTP/1.1\r\n\r\n", 400},
+    {"bare line feeds", "GET / HTTP/1.1\nHost: x\n\n", 400},
+    {"folded header", Get("/", "X-A: 1\r\n folded\r\n"), 400},
+    {"space before the colon", Get("/", "Host : x\r\n"), 400},
+    {"header without a colon", Get("/", "Nonsense\r\n"), 400},
+    {"control byte in a value", Get("/", "X-A: \x01\r\n"), 400},
+    // The feed wants an upgrade, and a proper one.
+    {"feed without upgrade", Get("/feed"), 426},
+    {"upgrade without a key",
+     Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"), 0},
+    {"upgrade of an unknown version",
+     Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                  "Sec-WebSocket-Version: 7\r\n"),
+     0},
+};
+
+class FeedRequestTest : public ::testing::TestWithParam<RequestCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+        server.Publish({{"version", 1}});
+    }
+
+    Tickset::ManualTimeSource clock;
+    FeedServer server{clock, QStringLiteral("1.0")};
+};
+
+TEST_P(FeedRequestTest, IsAnsweredAndClosedAndTheServerGoesOn) {
+    const RequestCase& c = GetParam();
+    const Exchange exchange = Send(server.Port(), c.request);
+    EXPECT_TRUE(exchange.Closed);
+    if (c.status == 0) {
+        EXPECT_NE(StatusOf(exchange.Received), 101);
+    } else {
+        ASSERT_EQ(StatusOf(exchange.Received), c.status) << exchange.Received.left(200).data();
+        EXPECT_EQ(HeaderOf(exchange.Received, "Connection"), "close");
+    }
+    const QByteArray body = BodyOf(exchange.Received);
+    if (c.status == 200) {
+        EXPECT_TRUE(body.contains(c.bodyHas)) << body.left(200).data();
+    }
+    // Nothing from the machine's files, whatever was asked.
+    EXPECT_FALSE(body.contains("root:"));
+    EXPECT_FALSE(body.contains("[fonts]"));
+
+    EXPECT_EQ(StatusOf(Send(server.Port(), Get("/board.html")).Received), 200);
+    EXPECT_TRUE(server.IsListening());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, FeedRequestTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<RequestCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(FeedRequests, HeadSendsTheHeadersAlone) {
+    Tickset::ManualTimeSource clock;
+    FeedServer server(clock, QStringLiteral("1.0"));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    const Exchange full = Send(server.Port(), Get("/board.html"));
+    const Exchange head = Send(server.Port(), "HEAD /board.html HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(StatusOf(head.Received), 200);
+    EXPECT_TRUE(BodyOf(head.Received).isEmpty());
+    EXPECT_EQ(HeaderOf(head.Received, "Content-Length"), HeaderOf(full.Received, "Content-Length"));
+    EXPECT_EQ(HeaderOf(full.Received, "Content-Length").toLongLong(), BodyOf(full.Received).size());
+    // The pages may not load anything from another host.
+    EXPECT_TRUE(
+        HeaderOf(full.Received, "Content-Security-Policy").startsWith("default-src 'none'"));
+}
+
+TEST(FeedRequests, PagesAreTheFilesShippedWithTheProgram) {
+    Tickset::ManualTimeSource clock;
+    FeedServer server(clock, QStringLiteral("1.0"));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    for (const char* page : {"board.html", "overlay/scorebug.html", "feedclient.js"}) {
+        SCOPED_TRACE(page);
+        QFile shipped(QStringLiteral(TALLYMAT_FEED_PAGES "/") + QLatin1String(page));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        const Exchange exchange = Send(server.Port(), Get("/" + QByteArray(page)));
+        EXPECT_EQ(BodyOf(exchange.Received), shipped.readAll());
+    }
+}
+
+TEST(FeedRequests, AHeadThatNeverEndsIsCutOffAtTheDeadline) {
+    Tickset::ManualTimeSource clock;
+    FeedLimits limits;
+    limits.RequestTimeoutMs = 100;
+    FeedServer server(clock, QStringLiteral("1.0"), limits);
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    const Exchange slow = Send(server.Port(), "GET /board.html HTTP/1.1\r\nHost: x\r\n");
+    EXPECT_TRUE(slow.Closed);
+    EXPECT_EQ(StatusOf(slow.Received), 0);
+}
+
+TEST(FeedRequests, AtMost32RequestsAtOnce) {
+    Tickset::ManualTimeSource clock;
+    FeedServer server(clock, QStringLiteral("1.0"));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 32; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, server.Port());
+        ASSERT_TRUE(idle.back()->waitForConnected(DeadlineMs));
+        idle.back()->write("GET /board.html HTTP/1.1\r\n");
+    }
+    QTest::qWait(50);
+    const Exchange extra = Send(server.Port(), Get("/board.html"));
+    EXPECT_TRUE(extra.Closed);
+    EXPECT_EQ(StatusOf(extra.Received), 0);
+
+    for (auto& socket : idle)
+        socket->abort();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return StatusOf(Send(server.Port(), Get("/board.html")).Received) == 200; },
+        DeadlineMs));
+}
+
+} // namespace

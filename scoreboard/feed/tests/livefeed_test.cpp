@@ -1,0 +1,191 @@
+// The feed as the program runs it: off until turned on, on this computer only unless told
+// otherwise, and publishing the match with the names and colours of the moment.
+#include "feedaddresses.h"
+#include "feedclientkit.h"
+#include "feedmessage.h"
+#include "feedserver.h"
+#include "livefeed.h"
+#include "modwrestling.h"
+#include "pagestate.h"
+#include "tickset/timesource.h"
+
+#include <QJsonDocument>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace FeedClientKit;
+
+namespace {
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool Accepts(const QHostAddress& host, quint16 port) {
+    QTcpSocket socket;
+    socket.connectToHost(host, port);
+    return socket.waitForConnected(DeadlineMs);
+}
+
+// The match state as MatchState::ToJson() writes it, with every field in use.
+QJsonObject FullMatch() {
+    const QJsonObject clock{{"presetTenths", 1200}, {"accumulatedTenths", 350},
+                            {"running", true},      {"startedAtMs", 43200000},
+                            {"countsUp", false},    {"resetSeconds", 120}};
+    return {
+        {"version", 1},
+        {"homeMatch", 3},
+        {"guestMatch", 1},
+        {"homeScore", 12},
+        {"guestScore", QJsonValue::Null},
+        {"match", 4},
+        {"period", 2},
+        {"weight", 152},
+        {"clock", clock},
+        {"advantage", "home"},
+        {"homeRiding", QJsonObject{{"tenths", 125}, {"running", true}, {"startedAtMs", 43200000}}},
+        {"guestRiding", QJsonObject{{"tenths", 40}, {"running", false}, {"startedAtMs", 0}}}};
+}
+
+class LiveFeedTest : public ::testing::Test {
+protected:
+    Tickset::ManualTimeSource clock{1000};
+    modWrestling settings;
+    LiveFeed feed{settings, clock};
+};
+
+TEST_F(LiveFeedTest, NothingListensWhileTheFeedIsOff) {
+    const quint16 port = FreePort();
+    settings.Feed = {false, port, true};
+    feed.ApplySettings();
+    feed.PublishMatch(FullMatch());
+    EXPECT_FALSE(feed.IsListening());
+    EXPECT_EQ(feed.Status(), "Off");
+    EXPECT_FALSE(Accepts(QHostAddress::LocalHost, port));
+
+    settings.Feed.Enabled = true;
+    feed.ApplySettings();
+    EXPECT_TRUE(Accepts(QHostAddress::LocalHost, port));
+    settings.Feed.Enabled = false;
+    feed.ApplySettings();
+    EXPECT_FALSE(Accepts(QHostAddress::LocalHost, port));
+}
+
+TEST_F(LiveFeedTest, ListensOnThisComputerOnlyUnlessOthersAreAllowed) {
+    const quint16 port = FreePort();
+    settings.Feed = {true, port, false};
+    feed.ApplySettings();
+    EXPECT_EQ(feed.Server().Address(), QHostAddress(QHostAddress::LocalHost));
+    EXPECT_EQ(feed.Status(), QStringLiteral("Listening on 127.0.0.1:%1").arg(port));
+
+    const QList<QHostAddress> hosts = FeedAddresses::Hosts(true);
+    if (hosts.size() > 1) {
+        EXPECT_FALSE(Accepts(hosts[1], port));
+    }
+
+    settings.Feed.AllowOtherComputers = true;
+    feed.ApplySettings();
+    EXPECT_EQ(feed.Server().Address(), QHostAddress(QHostAddress::Any));
+    EXPECT_TRUE(Accepts(QHostAddress::LocalHost, port));
+    if (hosts.size() > 1) {
+        EXPECT_TRUE(Accepts(hosts[1], port));
+    }
+}
+
+TEST_F(LiveFeedTest, APortInUseIsReportedNotFatal) {
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, 0));
+    settings.Feed = {true, squatter.serverPort(), false};
+    feed.ApplySettings();
+    EXPECT_FALSE(feed.IsListening());
+    EXPECT_TRUE(feed.Status().startsWith(
+        QStringLiteral("Not listening on port %1: ").arg(squatter.serverPort())));
+
+    squatter.close();
+    feed.ApplySettings();
+    EXPECT_TRUE(feed.IsListening());
+}
+
+TEST_F(LiveFeedTest, NewNamesAndColoursReachConnectedPagesWithoutAReconnect) {
+    settings.Feed = {true, FreePort(), false};
+    feed.ApplySettings();
+    feed.PublishMatch(FullMatch());
+    Listener page(settings.Feed.Port);
+    ASSERT_TRUE(page.WaitMessages(2));
+    EXPECT_EQ(page.Message(1)["state"].toObject()["teams"].toObject()["home"].toObject()["name"],
+              "Home");
+
+    settings.HomeText = QStringLiteral("Lions");
+    settings.HomeColor = 0x0000FF; // red, as 0x00BBGGRR
+    feed.ApplySettings();
+    ASSERT_TRUE(page.WaitMessages(3));
+    const QJsonObject home =
+        page.Message(2)["state"].toObject()["teams"].toObject()["home"].toObject();
+    EXPECT_EQ(home["name"], "Lions");
+    EXPECT_EQ(home["color"], "#ff0000");
+    EXPECT_EQ(page.Socket().state(), QAbstractSocket::ConnectedState);
+
+    // Another port is another server: the page loses it and must reconnect.
+    settings.Feed.Port = FreePort();
+    feed.ApplySettings();
+    EXPECT_TRUE(page.WaitClosed());
+    Listener moved(settings.Feed.Port);
+    ASSERT_TRUE(moved.WaitMessages(2));
+    EXPECT_EQ(moved.Message(1)["state"].toObject()["teams"].toObject()["home"].toObject()["name"],
+              "Lions");
+}
+
+TEST(PageState, AddsWhatAPageNeedsToTheMatch) {
+    modWrestling settings;
+    settings.HomeText = QStringLiteral("Hawks");
+    settings.GuestText = QStringLiteral("Owls");
+    settings.LEDType = 1;
+    const QJsonObject match = FullMatch();
+    const QJsonObject state = PageState::Build(match, settings);
+    for (auto it = match.begin(); it != match.end(); ++it)
+        EXPECT_EQ(state[it.key()], it.value()) << it.key().toStdString();
+    EXPECT_EQ(state["teams"].toObject(),
+              (QJsonObject{{"home", QJsonObject{{"name", "Hawks"}, {"color", "#00c000"}}},
+                           {"guest", QJsonObject{{"name", "Owls"}, {"color", "#ff0000"}}}}));
+    EXPECT_EQ(state["colors"].toObject(), (QJsonObject{{"form", "#404040"},
+                                                       {"text", "#ffffff"},
+                                                       {"ledBack", "#000000"},
+                                                       {"ledScore", "#ff8000"},
+                                                       {"ledTime", "#ffff00"}}));
+    EXPECT_EQ(state["digitStyle"], "dots");
+    EXPECT_EQ(state["ruleSet"], "Custom");
+}
+
+TEST(PageState, WebColoursAreRedGreenBlue) {
+    const struct {
+        std::int32_t bgr;
+        const char* web;
+    } cases[] = {{0x000000, "#000000"}, {0xFFFFFF, "#ffffff"}, {0x0000FF, "#ff0000"},
+                 {0x00FF00, "#00ff00"}, {0xFF0000, "#0000ff"}, {0x0080FF, "#ff8000"},
+                 {0x123456, "#563412"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PageState::WebColor(c.bgr), QLatin1String(c.web)) << c.bgr;
+}
+
+TEST(PageState, AStateMessageStaysUnder2KB) {
+    modWrestling settings;
+    // Names as long as the settings file may hold them, in letters that take two bytes.
+    settings.HomeText = QString(40, QChar(0x00D6));
+    settings.GuestText = QString(40, QChar(0x00DC));
+    QJsonObject match = FullMatch();
+    match["medical"] = QJsonObject{{"side", "guest"},
+                                   {"tenths", 5999},
+                                   {"running", true},
+                                   {"startedAtMs", 9007199254740991LL}};
+    const QByteArray message =
+        FeedMessage::State(PageState::Build(match, settings), 9007199254740991LL);
+    EXPECT_LT(message.size(), 2048);
+    EXPECT_FALSE(QJsonDocument::fromJson(message).isNull());
+}
+
+} // namespace
