@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     auto* splash = new frmSplash(settings, store, platform);
     if (restore && MatchJournal::WorthRestoring(*restore))
         splash->ShowRestored(RestoredSummary(*restore));
-    QObject::connect(splash, &frmSplash::ScoreboardOpened, [&](QWidget* opened) {
+    QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&](QWidget* opened) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board) return;
         MatchJournal::Seams seams;
@@ -107,13 +107,7 @@ int main(int argc, char* argv[]) {
         auto* bouts = new MatchJournal(journal, *board, seams, restore); // the board's child
         QObject::connect(bouts, &MatchJournal::BoutLogged, &mqtt, &MatPublisher::PublishBout);
         if (!refused.isEmpty()) seams.Notify(refused);
-    });
-    QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&feed](QWidget* opened) {
-        if (auto* board = qobject_cast<frmScoreboard*>(opened)) FollowScoreboard(feed, *board);
-    });
-    QObject::connect(splash, &frmSplash::ScoreboardOpened, &mqtt, [&mqtt](QWidget* opened) {
-        auto* board = qobject_cast<frmScoreboard*>(opened);
-        if (!board) return;
+        FollowScoreboard(feed, *board);
         QObject::connect(board, &frmScoreboard::MatchChanged, &mqtt, &MatPublisher::PublishMatch);
         mqtt.PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
     });

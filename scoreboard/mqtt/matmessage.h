@@ -19,10 +19,7 @@ public:
     // can still show a running clock right.
     static QByteArray State(const MatchState& match, const modWrestling& settings,
                             std::int64_t serverTimeMs, std::int64_t wallClockMs);
-    // A finished bout, as the bout log keeps one: the final displays (null when dark), the
-    // riding times in tenths, the team names and the wall-clock start and end.
-    static QByteArray Bout(const MatchState& final, const modWrestling& settings,
-                           std::int64_t startedAtWallMs, std::int64_t endedAtWallMs);
-    // Whether a match that is replaced by a new one counts as a bout: its clock ran.
-    static bool IsBout(const MatchState& match);
+    // A finished bout from the bout log: the final displays (null when dark), the riding times
+    // in tenths, the team names and the wall-clock start and end.
+    static QByteArray FinishedBout(const Bout& bout);
 };

@@ -139,6 +139,7 @@ void frmOptions::Confirm() {
     m_settings.LEDType = static_cast<std::int16_t>(m_cmbLedType->currentIndex());
     for (int n = 1; n <= Periods; ++n)
         m_settings.PeriodDuration[n] = static_cast<std::int16_t>(m_vsPeriodReset[n - 1]->value());
+    ConfirmRuleSet();
     m_settings.Feed = m_feedTab->Pending();
     // Written first, so the one flush of SaveSettings takes them to disk with the rest.
     WriteFeedSettings(m_settings.Feed, m_store);
@@ -146,7 +147,6 @@ void frmOptions::Confirm() {
     WriteMqttSettings(m_settings.Mqtt, m_store);
     if (m_dialogs.Mqtt && !m_mqttBox->NewPassword().isEmpty())
         m_dialogs.Mqtt->StorePassword(m_mqttBox->NewPassword());
-    ConfirmRuleSet();
     SaveSettings(m_settings, m_store);
     accept();
 }

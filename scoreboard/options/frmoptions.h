@@ -90,9 +90,9 @@ private:
     QLabel* m_lblRuleSet = nullptr;
     bool m_fillingPreset = false;
     Lumiseg* m_pledPreview = nullptr;
+    QLabel* m_lblExportBouts = nullptr;
     FeedTab* m_feedTab = nullptr;
     MqttBox* m_mqttBox = nullptr;
-    QLabel* m_lblExportBouts = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
 };

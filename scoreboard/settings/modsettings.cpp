@@ -125,7 +125,7 @@ void LoadSettings(modWrestling& state, SettingsStore& store, const QString& prog
     state.LEDType = ReadInteger(store, kPicSettings, "LEDType", defaults.LEDType, kDigitStyle);
 
     for (const MedicalKey& k : kMedicalKeys)
-        state.*k.setting = ReadInteger(store, kKeySettings, k.key, defaults.*k.setting, kKeyCode);
+        state.*k.setting = ReadKey(store, k.key, defaults.*k.setting);
 
     // A file from before rule sets, a name this program does not know, or lengths edited by
     // hand away from the preset's all mean the lengths as they stand: Custom.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -53,6 +54,12 @@ int main(int argc, char* argv[]) {
     board->setAttribute(Qt::WA_DeleteOnClose, false);
     board->resize(1920, 1080);
     board->show();
+    // Activation gives the clock the focus; it must be over before a test moves the focus.
+    board->activateWindow();
+    if (!QTest::qWaitForWindowActive(board, 5000)) {
+        std::fprintf(stderr, "the scoreboard window never became active\n");
+        return 1;
+    }
     FollowScoreboard(feed, *board);
     FeedTestHost host(*board, realClock ? nullptr : &manual);
     std::printf("ready %d\n", port);
