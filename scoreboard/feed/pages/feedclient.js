@@ -123,7 +123,7 @@
           this.connected = true;
           this.onChange();
         }
-      } else if (message.type === "state" && message.state && message.state.version === 1) {
+      } else if (message.type === "state" && message.state && (message.state.version === 1 || message.state.version === 2)) {
         this.state = message.state;
         this.onChange();
       }
