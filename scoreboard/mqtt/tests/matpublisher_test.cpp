@@ -162,6 +162,39 @@ TEST_F(PublisherTest, AnEventOrMatThatCannotBeATopicLevelIsRefusedBeforeAnything
     EXPECT_TRUE(clients[0].contains(QStringLiteral(" as tallymat/Open 2026/mat/1 ")));
 }
 
+TEST_F(PublisherTest, WithTlsOnlyATrustedCertificateForTheBrokersNameConnects) {
+    broker.Stop();
+    ASSERT_TRUE(broker.UseTls());
+    ASSERT_TRUE(broker.Start());
+    const struct {
+        const char* host;
+        QString caFile;
+        const char* detail; // empty: connects
+    } cases[] = {
+        {"localhost", broker.CaFile(), ""},
+        {"localhost", QString(), "TLS"},       // the system's store knows nothing of this CA
+        {"127.0.0.1", broker.CaFile(), "TLS"}, // the certificate names another host
+        {"localhost", QStringLiteral("/nonexistent/ca.pem"),
+         "The CA file /nonexistent/ca.pem cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " " + c.caFile.toStdString());
+        settings.Mqtt.Host = QString::fromLatin1(c.host);
+        settings.Mqtt.Tls = true;
+        settings.Mqtt.CaFile = c.caFile;
+        publisher->ApplySettings();
+        if (*c.detail == 0) {
+            ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
+            continue;
+        }
+        ASSERT_TRUE(
+            WaitFor([&] { return publisher->Status().contains(QString::fromLatin1(c.detail)); },
+                    DeadlineMs))
+            << publisher->Status().toStdString();
+        EXPECT_NE(publisher->State(), MqttState::Connected);
+    }
+}
+
 class PasswordTest : public PublisherTest {
 protected:
     PasswordTest() : PublisherTest({{QStringLiteral("table1"), QStringLiteral("s3cret")}}) {}

@@ -14,6 +14,10 @@ public:
     explicit MosquittoBroker(const QList<QPair<QString, QString>>& users = {});
     ~MosquittoBroker();
 
+    // From now on it listens with TLS only, with a certificate for "localhost" signed by a
+    // CA of its own (CaFile()); false when openssl could not make them.
+    bool UseTls();
+    QString CaFile() const;
     // Starts it and waits (with a deadline) until it accepts connections.
     bool Start(QString* error = nullptr);
     // Stops it and waits for it to end.
@@ -24,7 +28,11 @@ public:
     QString Log() const;
 
 private:
+    void WriteConfig();
+
     QTemporaryDir m_folder;
+    QString m_access;
+    bool m_tls = false;
     quint16 m_port = 0;
     QProcess m_process;
 };
