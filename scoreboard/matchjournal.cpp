@@ -1,5 +1,7 @@
 #include "matchjournal.h"
 
+#include "scoreboardlog.h"
+
 #include "clockface.h"
 #include "command.h"
 #include "frmscoreboard.h"
@@ -171,6 +173,7 @@ std::optional<MatchState> JournalledMatch(Journal& journal, QString* notice) {
     if (!json) return std::nullopt;
     QString reason;
     std::optional<MatchState> state = MatchState::FromJson(*json, &reason);
+    if (!state) qCWarning(lcScoreboard) << "The journalled match was refused:" << reason;
     if (!state && notice)
         *notice = QStringLiteral("The match in the journal could not be read (%1); the "
                                  "scoreboard starts on a fresh board.")

@@ -1,5 +1,7 @@
 #include "feedserver.h"
 
+#include "feedlog.h"
+
 #include "feedclient.h"
 #include "feedmessage.h"
 #include "feedpages.h"
@@ -41,6 +43,7 @@ bool FeedServer::Listen(const QHostAddress& address, quint16 port) {
     Stop();
     if (!m_tcp->listen(address, port)) {
         m_error = m_tcp->errorString();
+        qCWarning(lcFeed) << "Cannot listen on" << address.toString() << port << "-" << m_error;
         return false;
     }
     m_error.clear();
@@ -100,6 +103,7 @@ void FeedServer::Publish(const QJsonObject& state) {
 void FeedServer::Accept() {
     while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
         if (m_pages.size() >= m_limits.MaxPageConnections) {
+            qCDebug(lcFeed) << "Connection refused: already" << m_pages.size() << "open";
             socket->abort();
             socket->deleteLater();
             continue;
@@ -116,6 +120,7 @@ void FeedServer::Accept() {
 
 void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) {
     if (head.Result == HttpRequestHead::Outcome::Refused) {
+        qCDebug(lcFeed) << "Request refused with" << head.RefusalStatus;
         connection->Answer(HttpResponse::Error(head.RefusalStatus));
         return;
     }

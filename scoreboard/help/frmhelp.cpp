@@ -1,5 +1,7 @@
 #include "frmhelp.h"
 
+#include "helplog.h"
+
 #include "ordinaryfile.h"
 #include "rtfreader.h"
 #include "twips.h"
@@ -77,6 +79,7 @@ void frmHelp::Load(const QString& programFolder) {
             return;
         }
     }
+    qCWarning(lcHelp) << "No readable help document at" << path << "- showing where it belongs";
     m_rtbHelp->setPlainText(MissingMessage());
 }
 

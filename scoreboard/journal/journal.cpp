@@ -1,5 +1,7 @@
 #include "journal.h"
 
+#include "journallog.h"
+
 #include "boutreader.h"
 #include "journalcheckpointer.h"
 #include "journalfile.h"
@@ -100,6 +102,8 @@ void Journal::Close() {
 }
 
 QString Journal::TakeNotice() {
+    // Each notice is taken once, so the log has it once, whether or not anyone is told.
+    if (!m_notice.isEmpty()) qCWarning(lcJournal).noquote() << m_notice;
     return std::exchange(m_notice, QString());
 }
 

@@ -1,5 +1,7 @@
 #include "soundeffectplayer.h"
 
+#include "medialog.h"
+
 #include "wavinfo.h"
 
 #include <QAudioDevice>
@@ -61,6 +63,7 @@ void SoundEffectPlayer::Open() {
     // for ever, and the next setSource() waits with it on the GUI thread.
     const auto info = ReadWavInfo(FileName());
     if (!info) {
+        qCWarning(lcMedia) << "Not a playable WAV file, the buzzer stays silent:" << FileName();
         EmitLater(&WavPlayer::Failed);
         return;
     }
@@ -111,6 +114,7 @@ void SoundEffectPlayer::OnPlayingChanged() {
 
 void SoundEffectPlayer::OnStatusChanged() {
     if (m_effect->status() != QSoundEffect::Error) return;
+    qCWarning(lcMedia) << "The sound device could not play" << FileName();
     m_open = false;
     m_playing = false;
     m_endTimer.stop();

@@ -1,5 +1,7 @@
 #include "matpublisher.h"
 
+#include "mqttlog.h"
+
 #include "bout.h"
 #include "matmessage.h"
 #include "mattopics.h"
@@ -102,6 +104,7 @@ void MatPublisher::ApplySettings() {
         m_refusal = TopicLevel::Problem(QStringLiteral("The event name"), s.Event);
         if (m_refusal.isEmpty()) m_refusal = TopicLevel::Problem(QStringLiteral("The mat"), s.Mat);
     }
+    if (!m_refusal.isEmpty()) qCWarning(lcMqtt) << "Not publishing:" << m_refusal;
     if (!s.Enabled || !m_refusal.isEmpty()) {
         m_client->Stop(Goodbye());
         m_running = false;

@@ -1,5 +1,7 @@
 #include "mqttsession.h"
 
+#include "mqttlog.h"
+
 #include <QMetaObject>
 #include <QObject>
 
@@ -156,12 +158,15 @@ void MqttSession::Run() {
                 why = ErrorText(rc);
             }
             if (Stopping()) break;
+            qCWarning(lcMqtt).nospace().noquote() << "Broker " << c.Host << ":" << c.Port << ": "
+                                                  << why << "; trying again in " << wait << " s";
             PostState(MqttState::Waiting,
                       QStringLiteral("%1; trying again in %2 s").arg(why).arg(wait));
             if (!Pause(wait)) break;
             wait = std::min(wait * 2, c.LastRetrySeconds);
         }
     } else {
+        qCWarning(lcMqtt) << "Not connecting:" << problem;
         PostState(MqttState::Off, problem);
     }
     mosquitto* mosq = nullptr;

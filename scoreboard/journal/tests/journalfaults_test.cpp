@@ -2,6 +2,7 @@
 // runs on a fresh file (the old one moved aside, byte for byte) or stays off and quiet.
 #include "journal.h"
 #include "journalfile.h"
+#include "logcapture.h"
 #include "qtprinters.h"
 #include "waitforcheckpoint.h"
 
@@ -197,10 +198,14 @@ TEST_P(Faults, EndInAClearStateAndANoticeGivenOnce) {
 
     EXPECT_EQ(journal->Fault(), c.fault);
     EXPECT_EQ(journal->IsOpen(), c.runs);
+    const LogCapture log;
     const QString notice = journal->TakeNotice();
     EXPECT_EQ(notice.isEmpty(), c.fault == JournalFault::None);
     EXPECT_TRUE(notice.contains(QString::fromUtf8(c.noticeSays))) << notice.toStdString();
     EXPECT_TRUE(journal->TakeNotice().isEmpty());
+    // The log has what the operator is told, once.
+    EXPECT_EQ(log.Messages("tallymat.journal"),
+              notice.isEmpty() ? QStringList() : QStringList{notice});
 
     // Running or not, nothing of the old file comes back as a match.
     EXPECT_FALSE(journal->LastState());

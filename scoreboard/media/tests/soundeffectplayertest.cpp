@@ -1,5 +1,6 @@
 #include "soundeffectplayer.h"
 #include "buzzersound.h"
+#include "logcapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,11 +84,14 @@ TEST_F(SoundEffectPlayerTest, OpeningSomethingUnplayableFails) {
     WriteFile(garbage, std::string(1000, '\x5A'));
     const QString names[] = {m_dir.filePath("missing.wav"), garbage, QString()};
     for (const QString& name : names) {
+        const LogCapture log;
         m_failed.clear();
         m_player.SetFileName(name);
         m_player.Command("Open");
         ASSERT_TRUE(m_failed.wait(kReportTimeoutMs)) << name.toStdString();
         EXPECT_FALSE(m_player.IsOpen()) << name.toStdString();
+        ASSERT_EQ(log.Messages("tallymat.media").size(), 1) << name.toStdString();
+        EXPECT_TRUE(log.Messages("tallymat.media")[0].contains(name)) << name.toStdString();
 
         m_player.Command("Play");
         ASSERT_TRUE(m_failed.wait(kReportTimeoutMs)) << name.toStdString();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QSocketNotifier>
+#include "stdincommands.h"
+
 #include <QString>
 
 class frmScoreboard;
@@ -20,7 +20,7 @@ class ManualTimeSource;
 //                    others as their number
 //   now              the program's clock in ms
 //   quit             ends the program
-class FeedTestHost : public QObject {
+class FeedTestHost : public StdinCommands {
     Q_OBJECT
 
 public:
@@ -28,13 +28,10 @@ public:
     FeedTestHost(frmScoreboard& board, Tickset::ManualTimeSource* clock, QObject* parent = nullptr);
 
 private:
-    void ReadCommands();
-    QString Run(const QString& line);
+    QString Run(const QString& line) override;
     QString PressKey(const QString& key);
     QString Shown(const QString& display) const;
 
     frmScoreboard& m_board;
     Tickset::ManualTimeSource* m_clock;
-    QSocketNotifier m_input;
-    QByteArray m_pending;
 };

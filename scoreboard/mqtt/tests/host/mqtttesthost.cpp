@@ -8,36 +8,9 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
-
 MqttTestHost::MqttTestHost(frmScoreboard& board, MatPublisher& publisher,
                            Tickset::ManualTimeSource& clock, QObject* parent)
-    : QObject(parent), m_board(board), m_publisher(publisher), m_clock(clock),
-      m_input(STDIN_FILENO, QSocketNotifier::Read) {
-    connect(&m_input, &QSocketNotifier::activated, this, &MqttTestHost::ReadCommands);
-}
-
-void MqttTestHost::ReadCommands() {
-    char buffer[4096];
-    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n <= 0) {
-        // Whoever drove the host has gone; so does the host.
-        m_input.setEnabled(false);
-        QCoreApplication::quit();
-        return;
-    }
-    m_pending.append(buffer, n);
-    qsizetype end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
-        m_pending.remove(0, end + 1);
-        if (line.isEmpty()) continue;
-        const QByteArray answer = Run(line).toUtf8() + '\n';
-        std::fwrite(answer.constData(), 1, answer.size(), stdout);
-        std::fflush(stdout);
-    }
-}
+    : StdinCommands(parent), m_board(board), m_publisher(publisher), m_clock(clock) {}
 
 QString MqttTestHost::Run(const QString& line) {
     const QString command = line.section(u' ', 0, 0);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QSocketNotifier>
+#include "stdincommands.h"
+
 #include <QString>
 
 class MatPublisher;
@@ -17,7 +17,7 @@ class ManualTimeSource;
 //   advance <ms>     moves the scoreboard's clock on
 //   status           answers "ok <the connection state the options dialog shows>"
 //   quit             says "offline" and ends
-class MqttTestHost : public QObject {
+class MqttTestHost : public StdinCommands {
     Q_OBJECT
 
 public:
@@ -25,12 +25,9 @@ public:
                  QObject* parent = nullptr);
 
 private:
-    void ReadCommands();
-    QString Run(const QString& line);
+    QString Run(const QString& line) override;
 
     frmScoreboard& m_board;
     MatPublisher& m_publisher;
     Tickset::ManualTimeSource& m_clock;
-    QSocketNotifier m_input;
-    QByteArray m_pending;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// "tallymat.feed": what this part refuses, gives up on or works around, with the reason.
+Q_DECLARE_LOGGING_CATEGORY(lcFeed)

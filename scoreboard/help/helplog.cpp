@@ -1,0 +1,4 @@
+#include "helplog.h"
+
+// Debug messages (one per refused request or similar) are off unless asked for.
+Q_LOGGING_CATEGORY(lcHelp, "tallymat.help", QtInfoMsg)

@@ -1,0 +1,4 @@
+#include "journallog.h"
+
+// Debug messages (one per refused request or similar) are off unless asked for.
+Q_LOGGING_CATEGORY(lcJournal, "tallymat.journal", QtInfoMsg)
