@@ -16,6 +16,7 @@
 #include "optionslog.h"
 #include "periodduration.h"
 #include "risingscrollbar.h"
+#include "settingsstore.h"
 #include "teamnameedit.h"
 #include "wavinfo.h"
 
