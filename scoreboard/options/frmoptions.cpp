@@ -201,7 +201,7 @@ void frmOptions::Confirm() {
 }
 
 void frmOptions::ExportBouts() {
-    if (!m_dialogs.PickSaveFile) return;
+    if (!m_dialogs.PickSaveFile || !m_dialogs.ExportBouts) return;
     const QString file =
         m_dialogs.PickSaveFile(this, QStringLiteral("tallymat-bouts.csv"), CsvFileFilter);
     if (file.isEmpty()) return;

@@ -53,21 +53,21 @@ void LoadInteger(const SettingEntry& entry, modWrestling& state, SettingsStore& 
 // A file from before rule sets, a name this program does not know, or lengths edited by
 // hand away from the preset's all mean the lengths as they stand: Custom.
 void LoadRuleSet(const SettingEntry& entry, modWrestling& state, SettingsStore& store) {
-    const QString custom = QLatin1String(RuleSets::Get(RuleSetId::Custom).name);
+    const auto fallback = static_cast<RuleSetId>(entry.Default);
+    const QString fallbackName = QLatin1String(RuleSets::Get(fallback).name);
     const QString text = store.Read(kSettingsApplication, QLatin1String(entry.Section),
-                                    QLatin1String(entry.Key), custom);
+                                    QLatin1String(entry.Key), fallbackName);
     const std::optional<RuleSetId> named = RuleSets::Named(text.toStdString());
     const bool holds = named && RuleSets::HasLengths(*named, state.PeriodDuration);
-    entry.Set(state, static_cast<std::int32_t>(holds ? *named : RuleSetId::Custom));
+    entry.Set(state, static_cast<std::int32_t>(holds ? *named : fallback));
     if (!named)
         qCWarning(lcSettings).noquote()
             << entry.Name() +
-                   QStringLiteral(": \"%1\" names no rule set; Custom is used").arg(text);
+                   QStringLiteral(": \"%1\" names no rule set; %2 is used").arg(text, fallbackName);
     else if (!holds)
         qCInfo(lcSettings).noquote()
-            << entry.Name() + QStringLiteral(": the period lengths are not those of %1; Custom is "
-                                             "used")
-                                  .arg(text);
+            << entry.Name() + QStringLiteral(": the period lengths are not those of %1; %2 is used")
+                                  .arg(text, fallbackName);
 }
 
 QString StoredText(const SettingEntry& entry, const modWrestling& state) {
