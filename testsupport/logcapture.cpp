@@ -14,15 +14,22 @@ LogCapture::~LogCapture() {
     current = m_outer;
 }
 
-QStringList LogCapture::Messages(const char* category) const {
-    QStringList found;
-    for (const Entry& e : m_entries)
-        if (e.Category == QLatin1String(category)) found << e.Message;
+QList<LogCapture::Line> LogCapture::Of(const char* category) const {
+    QList<Line> found;
+    for (const Line& line : m_lines)
+        if (line.category == QLatin1String(category)) found.append(line);
     return found;
 }
 
-void LogCapture::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+QStringList LogCapture::Messages(const char* category) const {
+    QStringList texts;
+    for (const Line& line : Of(category))
+        texts << line.text;
+    return texts;
+}
+
+void LogCapture::Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!current) return;
-    current->m_entries.append(
-        {QString::fromUtf8(context.category ? context.category : "default"), type, message});
+    current->m_lines.append(
+        {QString::fromUtf8(context.category ? context.category : "default"), type, text});
 }

@@ -5,28 +5,31 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects what Qt's logging says while it lives, so a test can check that a refusal was
-// logged once, under its part's category, with its reason. Not thread-safe: capture on the
-// thread that logs.
+// Collects what Qt's logging says while it lives, instead of printing it, so a test can check
+// that a refusal was logged once, under its part's category, with its reason. Not thread-safe:
+// capture on the thread that logs.
 class LogCapture {
 public:
+    struct Line {
+        QString category;
+        QtMsgType type;
+        QString text;
+    };
+
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // The messages logged under one category ("tallymat.journal"), oldest first.
+    // The lines logged under one category ("tallymat.journal"), oldest first.
+    QList<Line> Of(const char* category) const;
+    // Their texts alone.
     QStringList Messages(const char* category) const;
 
 private:
-    struct Entry {
-        QString Category;
-        QtMsgType Type;
-        QString Message;
-    };
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
-    QList<Entry> m_entries;
+    QList<Line> m_lines;
     QtMessageHandler m_previous = nullptr;
     LogCapture* m_outer = nullptr;
 };

@@ -13,9 +13,10 @@ void MemorySettingsStore::Write(const QString& app, const QString& section, cons
     m_writes.append({app, section, key, value});
 }
 
-void MemorySettingsStore::Flush() {
+bool MemorySettingsStore::Flush() {
     ++m_flushCount;
     m_writesAtLastFlush = m_writes.size();
+    return true;
 }
 
 void MemorySettingsStore::Preset(const QString& app, const QString& section, const QString& key,

@@ -23,7 +23,7 @@ public:
                  const QString& defaultValue) override;
     void Write(const QString& app, const QString& section, const QString& key,
                const QString& value) override;
-    void Flush() override;
+    bool Flush() override;
 
     // Stores a value without recording a write: the store as an earlier run left it.
     void Preset(const QString& app, const QString& section, const QString& key,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMessageBox>
 
 OptionsDialogs OptionsDialogs::Real() {
     OptionsDialogs dialogs;
@@ -20,5 +21,8 @@ OptionsDialogs OptionsDialogs::Real() {
         return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
     };
     dialogs.Beep = [] { QApplication::beep(); };
+    dialogs.ShowMessage = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, QStringLiteral("Tallymat"), text);
+    };
     return dialogs;
 }

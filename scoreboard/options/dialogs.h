@@ -24,6 +24,8 @@ struct OptionsDialogs {
     // Without it the dialog offers no export.
     std::function<bool(const QString& file, QString* error, int* count)> ExportBouts;
     std::function<void()> Beep;
+    // Tells the operator something that needs no answer, in a modal message box over parent.
+    std::function<void(QWidget* parent, const QString& text)> ShowMessage;
     // The tournament broker's publisher, for its connection state and the password; none in
     // tests that do not need it.
     MatPublisher* Mqtt = nullptr;

@@ -13,8 +13,10 @@
 #include "modsettings.h"
 #include "modwrestling.h"
 #include "mqttbox.h"
+#include "optionslog.h"
 #include "periodduration.h"
 #include "risingscrollbar.h"
+#include "settingsstore.h"
 #include "teamnameedit.h"
 #include "wavinfo.h"
 
@@ -25,6 +27,22 @@
 #include <QTabWidget>
 
 #include <algorithm>
+
+namespace {
+
+// The controls keep only what they can show; a state they had to change is said once, as
+// OK would store the changed value.
+void NoteShownDifferently(const QString& control, int held, int shown) {
+    if (held == shown) return;
+    qCInfo(lcOptions).noquote() << QStringLiteral(
+                                       "%1: the setting %2 cannot be shown; it shows %3, "
+                                       "which OK would store")
+                                       .arg(control)
+                                       .arg(held)
+                                       .arg(shown);
+}
+
+} // namespace
 
 frmOptions::frmOptions(modWrestling& settings, SettingsStore& store, OptionsDialogs dialogs,
                        QWidget* parent)
@@ -39,21 +57,33 @@ frmOptions::~frmOptions() = default;
 
 void frmOptions::Load() {
     static_assert(std::tuple_size_v<decltype(m_keyLabels)> == KeyBindings.size());
-    for (std::size_t i = 0; i < KeyBindings.size(); ++i)
-        m_keyLabels[i]->setKeyCode(m_settings.*KeyBindings[i].Setting);
+    for (std::size_t i = 0; i < KeyBindings.size(); ++i) {
+        const int held = m_settings.*KeyBindings[i].Setting;
+        m_keyLabels[i]->setKeyCode(held);
+        NoteShownDifferently(QLatin1String(KeyBindings[i].LabelName), held,
+                             m_keyLabels[i]->KeyCode());
+    }
     m_newBuzzerFile = m_settings.BuzzerFile;
-    for (std::size_t i = 0; i < ColorBindings.size(); ++i)
-        m_swatches[i]->setBackColor(m_settings.*ColorBindings[i].Setting);
+    for (std::size_t i = 0; i < ColorBindings.size(); ++i) {
+        const int held = m_settings.*ColorBindings[i].Setting;
+        m_swatches[i]->setBackColor(held);
+        NoteShownDifferently(QLatin1String(ColorBindings[i].SwatchName), held,
+                             m_swatches[i]->BackColor());
+    }
     m_txtHome->LoadText(m_settings.HomeText);
     m_txtGuest->LoadText(m_settings.GuestText);
     for (int n = 1; n <= Periods; ++n) {
         // The bar keeps a value outside its range at the nearer end; the label shows the
         // bar, so both show the duration OK would store.
         m_vsPeriodReset[n - 1]->setValue(m_settings.PeriodDuration[n]);
+        NoteShownDifferently(QStringLiteral("vsPeriodReset(%1)").arg(n),
+                             m_settings.PeriodDuration[n], m_vsPeriodReset[n - 1]->value());
         ShowPeriodDuration(n);
     }
     LoadRuleSet();
     m_cmbLedType->setCurrentIndex(std::clamp<int>(m_settings.LEDType, 0, 1));
+    NoteShownDifferently(QStringLiteral("cmbLedType"), m_settings.LEDType,
+                         m_cmbLedType->currentIndex());
     SelectDigitType(m_cmbLedType->currentIndex());
     ShowBuzzerFile();
     m_feedTab->Load(m_settings.Feed);
@@ -83,14 +113,21 @@ void frmOptions::ChangeKey(std::size_t command) {
 }
 
 void frmOptions::ResetKeys() {
+    const modWrestling defaults;
     for (std::size_t i = 0; i < KeyBindings.size(); ++i)
-        m_keyLabels[i]->setKeyCode(KeyBindings[i].DefaultKey);
+        m_keyLabels[i]->setKeyCode(defaults.*KeyBindings[i].Setting);
 }
 
 void frmOptions::ChangeBuzzerSound() {
     if (!m_dialogs.PickOpenFile) return;
     const QString path = m_dialogs.PickOpenFile(this, m_newBuzzerFile, SoundFileFilter);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    if (path.isEmpty()) return;
+    if (!QFileInfo(path).isFile()) {
+        qCInfo(lcOptions).noquote() << QStringLiteral("Buzzer sound \"%1\" is not a file; the "
+                                                      "sound stays as it was")
+                                           .arg(path);
+        return;
+    }
     m_newBuzzerFile = path;
     ShowBuzzerFile();
 }
@@ -110,8 +147,9 @@ void frmOptions::ChangeColor(std::size_t colour) {
 }
 
 void frmOptions::ResetColors() {
+    const modWrestling defaults;
     for (std::size_t i = 0; i < ColorBindings.size(); ++i)
-        m_swatches[i]->setBackColor(ColorBindings[i].ResetValue);
+        m_swatches[i]->setBackColor(defaults.*ColorBindings[i].Setting);
 }
 
 void frmOptions::ShowPeriodDuration(int period) {
@@ -147,12 +185,23 @@ void frmOptions::Confirm() {
     WriteMqttSettings(m_settings.Mqtt, m_store);
     if (m_dialogs.Mqtt && !m_mqttBox->NewPassword().isEmpty())
         m_dialogs.Mqtt->StorePassword(m_mqttBox->NewPassword());
-    SaveSettings(m_settings, m_store);
+    // The choices hold for this run even when they cannot be saved: the operator hears
+    // why, and the next OK tries the disk again.
+    if (!SaveSettings(m_settings, m_store)) {
+        const QString problem = m_store.SaveProblem();
+        qCWarning(lcOptions).noquote() << "OK could not save the settings:" << problem;
+        QPointer<frmOptions> self(this);
+        if (m_dialogs.ShowMessage)
+            m_dialogs.ShowMessage(this, problem + QStringLiteral("\n\nThe changes apply until "
+                                                                 "Tallymat closes."));
+        // Whoever owns this dialog may have closed it while the message was up.
+        if (!self) return;
+    }
     accept();
 }
 
 void frmOptions::ExportBouts() {
-    if (!m_dialogs.PickSaveFile) return;
+    if (!m_dialogs.PickSaveFile || !m_dialogs.ExportBouts) return;
     const QString file =
         m_dialogs.PickSaveFile(this, QStringLiteral("tallymat-bouts.csv"), CsvFileFilter);
     if (file.isEmpty()) return;

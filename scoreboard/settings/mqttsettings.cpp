@@ -1,6 +1,7 @@
 #include "mqttsettings.h"
 
 #include "settingsapplication.h"
+#include "settingslog.h"
 #include "settingsstore.h"
 #include "settingsvalue.h"
 
@@ -12,8 +13,19 @@ QString ReadText(SettingsStore& store, const QString& key, const QString& fallba
     return store.Read(kSettingsApplication, kMqttSettings, key, fallback);
 }
 
+// An entry that is there but not of its form; an absent one is a file from before publishing.
+void NoteRefused(const QString& key, const QString& text, const QString& fallback) {
+    if (text.isNull()) return;
+    qCWarning(lcSettings).noquote()
+        << kMqttSettings + u'/' + key +
+               QStringLiteral(": \"%1\" is not of its form; the default %2 is used")
+                   .arg(text, fallback);
+}
+
 bool ReadFlag(SettingsStore& store, const QString& key, bool fallback) {
-    const auto value = ParseStoredInteger(ReadText(store, key, QString()), -1, 0);
+    const QString text = ReadText(store, key, QString());
+    const auto value = ParseStoredInteger(text, -1, 0);
+    if (!value) NoteRefused(key, text, fallback ? QStringLiteral("-1") : QStringLiteral("0"));
     return value ? *value == -1 : fallback;
 }
 
@@ -27,10 +39,15 @@ MqttSettings LoadMqttSettings(SettingsStore& store) {
     const MqttSettings defaults;
     MqttSettings mqtt;
     mqtt.Enabled = ReadFlag(store, QStringLiteral("MqttEnabled"), defaults.Enabled);
-    mqtt.Host = ReadText(store, QStringLiteral("MqttHost"), defaults.Host).trimmed();
-    if (mqtt.Host.isEmpty()) mqtt.Host = defaults.Host;
-    const auto port =
-        ParseStoredInteger(ReadText(store, QStringLiteral("MqttPort"), QString()), 1, 65535);
+    const QString host = ReadText(store, QStringLiteral("MqttHost"), defaults.Host);
+    mqtt.Host = host.trimmed();
+    if (mqtt.Host.isEmpty()) {
+        NoteRefused(QStringLiteral("MqttHost"), host, defaults.Host);
+        mqtt.Host = defaults.Host;
+    }
+    const QString portText = ReadText(store, QStringLiteral("MqttPort"), QString());
+    const auto port = ParseStoredInteger(portText, 1, 65535);
+    if (!port) NoteRefused(QStringLiteral("MqttPort"), portText, QString::number(defaults.Port));
     mqtt.Port = port ? static_cast<std::uint16_t>(*port) : defaults.Port;
     mqtt.Tls = ReadFlag(store, QStringLiteral("MqttTls"), defaults.Tls);
     mqtt.CaFile = ReadText(store, QStringLiteral("MqttCaFile"), defaults.CaFile);

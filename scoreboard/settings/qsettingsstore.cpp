@@ -41,7 +41,10 @@ QString QSettingsStore::UserFileName() {
 QSettingsStore::QSettingsStore() : QSettingsStore(UserFileName()) {}
 
 QSettingsStore::QSettingsStore(const QString& filePath) : m_fileName(filePath) {
-    if (!SafeToOpen(m_fileName)) return;
+    if (SafeToOpen(m_fileName)) Open();
+}
+
+void QSettingsStore::Open() {
     m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
     m_settings->setAtomicSyncRequired(true);
 }
@@ -70,17 +73,32 @@ void QSettingsStore::Write(const QString& app, const QString& section, const QSt
     m_pending[KeyPath(app, section, key)] = value;
 }
 
-void QSettingsStore::Flush() {
+bool QSettingsStore::Flush() {
     // Looked at again: a pipe may have taken the file's place since the start.
     if (!m_settings || !SafeToOpen(m_fileName)) {
         m_flushSucceeded = false;
-        return;
+        return false;
     }
+    // QSettings keeps its first error for good: after a failed save, a fresh one tries again.
+    if (!m_flushSucceeded) Open();
     for (const auto& [path, value] : m_pending)
         m_settings->setValue(path, value);
-    m_pending.clear();
     m_settings->sync();
     m_flushSucceeded = m_settings->status() == QSettings::NoError;
+    // Kept after a failure, so the next Flush() writes them again.
+    if (m_flushSucceeded) m_pending.clear();
+    return m_flushSucceeded;
+}
+
+QString QSettingsStore::SaveProblem() const {
+    if (m_flushSucceeded) return QString();
+    if (!m_settings || !SafeToOpen(m_fileName))
+        return QStringLiteral("The settings file\n%1\nis not an ordinary file, so Tallymat "
+                              "cannot save there.")
+            .arg(QDir::toNativeSeparators(m_fileName));
+    return QStringLiteral("Tallymat could not save the settings to\n%1\nThe folder may be "
+                          "read-only, or the disk full.")
+        .arg(QDir::toNativeSeparators(m_fileName));
 }
 
 QString QSettingsStore::Problem() const {

@@ -32,8 +32,9 @@ public:
                  const QString& defaultValue) override;
     void Write(const QString& app, const QString& section, const QString& key,
                const QString& value) override;
-    void Flush() override;
+    bool Flush() override;
     QString Problem() const override;
+    QString SaveProblem() const override;
 
     QString FileName() const { return m_fileName; }
     bool Usable() const { return m_settings != nullptr; }
@@ -45,6 +46,8 @@ public:
     static QString UserFileName();
 
 private:
+    void Open();
+
     std::unique_ptr<QSettings> m_settings;
     QString m_fileName;
     // Written since the last Flush(), by key path.

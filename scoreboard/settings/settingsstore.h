@@ -16,8 +16,11 @@ public:
     // Creates or replaces the value. It is safe on disk after the next Flush().
     virtual void Write(const QString& app, const QString& section, const QString& key,
                        const QString& value) = 0;
-    // Writes through everything written so far, all at once.
-    virtual void Flush() = 0;
+    // Writes through everything written so far, all at once. False when that did not reach
+    // the disk; what was written stays pending, so a later Flush() tries again.
+    virtual bool Flush() = 0;
     // Why the store can neither read nor save, in words for the operator; empty when it works.
     virtual QString Problem() const { return QString(); }
+    // Why the last Flush() failed, in words for the operator; empty after one that worked.
+    virtual QString SaveProblem() const { return QString(); }
 };

@@ -37,7 +37,7 @@ TEST_F(KeysTabTest, EveryCommandHasItsFrameButtonLabelAndPrompt) {
         ASSERT_NE(frame, nullptr) << binding.LabelName;
         EXPECT_EQ(frame->title(), QString::fromLatin1(binding.FrameCaption));
         EXPECT_EQ(button->parentWidget(), frame);
-        EXPECT_EQ(label->KeyCode(), binding.DefaultKey);
+        EXPECT_EQ(label->KeyCode(), TableDefault(binding.Setting));
 
         QString prompt;
         bool focused = false;
@@ -54,7 +54,7 @@ TEST_F(KeysTabTest, EveryCommandHasItsFrameButtonLabelAndPrompt) {
                               QString::fromLatin1(binding.Phrase) + u'.');
         EXPECT_TRUE(focused);
         EXPECT_TRUE(usedHidden);
-        EXPECT_EQ(label->KeyCode(), binding.DefaultKey);
+        EXPECT_EQ(label->KeyCode(), TableDefault(binding.Setting));
     }
     EXPECT_EQ(Find<QPushButton>("cmdResetKeys")->text(), QStringLiteral("Reset Keys"));
 }
@@ -207,7 +207,7 @@ TEST_F(KeysTabTest, ResetKeysThenCancelLeavesTheBindings) {
     Open();
     Click("cmdResetKeys");
     for (const KeyBinding& binding : KeyBindings)
-        EXPECT_EQ(Find<KeyLabel>(binding.LabelName)->KeyCode(), binding.DefaultKey);
+        EXPECT_EQ(Find<KeyLabel>(binding.LabelName)->KeyCode(), TableDefault(binding.Setting));
     Click("cmdCancel");
     EXPECT_EQ(Dialog().result(), QDialog::Rejected);
     for (const KeyBinding& binding : KeyBindings)
@@ -230,7 +230,7 @@ TEST_F(KeysTabTest, ResetKeysThenOkSavesTheDefaults) {
     for (const auto& [key, value] : expected)
         EXPECT_EQ(store.Value("Tallymat", "KeySettings", key), QString::fromLatin1(value)) << key;
     for (const KeyBinding& binding : KeyBindings)
-        EXPECT_EQ(settings.*binding.Setting, binding.DefaultKey);
+        EXPECT_EQ(settings.*binding.Setting, TableDefault(binding.Setting));
     // Nothing else was reset.
     EXPECT_EQ(settings.FormColor, CustomSettings().FormColor);
 }

@@ -231,7 +231,7 @@ TEST_F(OptionsTest, CancelledColourPickerLeavesEverySwatch) {
     Open();
     for (const ColorBinding& binding : ColorBindings) {
         Click(binding.ButtonName);
-        EXPECT_EQ(SwatchColor(binding.SwatchName), binding.ResetValue);
+        EXPECT_EQ(SwatchColor(binding.SwatchName), TableDefault(binding.Setting));
     }
     EXPECT_EQ(fakes.colorPresets.size(), 7);
 }
@@ -241,7 +241,8 @@ TEST_F(OptionsTest, ResetColorsThenCancelLeavesTheColours) {
     Open();
     Click("cmdResetColors");
     for (const ColorBinding& binding : ColorBindings)
-        EXPECT_EQ(SwatchColor(binding.SwatchName), binding.ResetValue) << binding.SwatchName;
+        EXPECT_EQ(SwatchColor(binding.SwatchName), TableDefault(binding.Setting))
+            << binding.SwatchName;
     QTest::keyClick(&Dialog(), Qt::Key_Escape);
     EXPECT_FALSE(Dialog().isVisible());
     const modWrestling expected = CustomSettings();

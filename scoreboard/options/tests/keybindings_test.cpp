@@ -2,6 +2,7 @@
 #include "keybindings.h"
 #include "keyrules.h"
 #include "modwrestling.h"
+#include "optionsfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(KeyBindingsTest, TheDefaultsAreTheSettingsDefaultsAndCollideWithNothing) {
                                    '8', '9', '+', '-', '.', ' ', 13,  8};
     std::set<int> seen;
     for (const KeyBinding& binding : KeyBindings) {
-        const int key = binding.DefaultKey;
+        const int key = TableDefault(binding.Setting);
         EXPECT_EQ(defaults.*binding.Setting, key) << binding.LabelName;
         EXPECT_TRUE(seen.insert(key).second) << binding.LabelName << " shares " << char(key);
         EXPECT_FALSE(IsReservedKey(key)) << binding.LabelName;
@@ -25,8 +26,8 @@ TEST(KeyBindingsTest, TheDefaultsAreTheSettingsDefaultsAndCollideWithNothing) {
 TEST(KeyBindingsTest, TheMedicalTimersPairHomeAndGuestByCase) {
     // Lower case for the home wrestler, the same letter in upper case for the guest.
     for (std::size_t i = FirstMedicalKeyBinding; i + 1 < KeyBindings.size(); i += 2) {
-        const char home = KeyBindings[i].DefaultKey;
-        const char guest = KeyBindings[i + 1].DefaultKey;
+        const int home = TableDefault(KeyBindings[i].Setting);
+        const int guest = TableDefault(KeyBindings[i + 1].Setting);
         EXPECT_TRUE(home >= 'a' && home <= 'z') << KeyBindings[i].LabelName;
         EXPECT_EQ(guest, home - 'a' + 'A') << KeyBindings[i + 1].LabelName;
     }

@@ -28,6 +28,7 @@ OptionsDialogs FakeDialogs::Make() {
         return answer;
     };
     dialogs.Beep = [this] { ++beeps; };
+    dialogs.ShowMessage = [this](QWidget*, const QString& text) { messages.append(text); };
     return dialogs;
 }
 

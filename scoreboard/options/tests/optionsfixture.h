@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "memorysettingsstore.h"
 #include "modwrestling.h"
+#include "settingstable.h"
 
 #include <QList>
 #include <QObject>
@@ -29,6 +30,7 @@ struct FakeDialogs {
     QStringList fileFilters;
     QStringList fileStartPaths;
     int beeps = 0;
+    QStringList messages;
 
     OptionsDialogs Make();
 };
@@ -45,6 +47,17 @@ template <typename T> T* Element(const QObject* owner, const QString& name, int 
         if (control->property("Index").toInt() == index) return control;
     throw std::runtime_error("no control " + name.toStdString() + "(" + std::to_string(index) +
                              ")");
+}
+
+// The settings table's default of the entry that holds member: the entry whose value moves
+// when the member does.
+template <typename T> std::int32_t TableDefault(T modWrestling::*member) {
+    const modWrestling untouched;
+    modWrestling probe;
+    probe.*member = static_cast<T>(probe.*member + 1);
+    for (const SettingEntry& entry : SettingsTable())
+        if (!entry.IsText() && entry.Get(probe) != entry.Get(untouched)) return entry.Default;
+    throw std::runtime_error("no entry of the settings table holds this member");
 }
 
 // Sends one typed character (Latin-1) to a widget as a key press and release.

@@ -1,4 +1,5 @@
 #include "feedsettings.h"
+#include "logcapture.h"
 #include "memorysettingsstore.h"
 #include "modsettings.h"
 #include "modwrestling.h"
@@ -36,14 +37,15 @@ TEST(FeedSettings, EachEntryOutsideItsFormTakesItsDefault) {
         const char* port;
         const char* others;
         FeedSettings expected;
+        qsizetype refused; // each logged once
     } cases[] = {
-        {"-1", "9000", "-1", {true, 9000, true}},
-        {"0", "1", "0", {false, 1, false}},
-        {"-1", "65535", "0", {true, 65535, false}},
-        {"1", "0", "true", {false, FeedSettings::DefaultPort, false}},
-        {"yes", "65536", "-1 ", {false, FeedSettings::DefaultPort, false}},
-        {" -1", "-80", "", {false, FeedSettings::DefaultPort, false}},
-        {"-1", "8080x", "-2", {true, FeedSettings::DefaultPort, false}},
+        {"-1", "9000", "-1", {true, 9000, true}, 0},
+        {"0", "1", "0", {false, 1, false}, 0},
+        {"-1", "65535", "0", {true, 65535, false}, 0},
+        {"1", "0", "true", {false, FeedSettings::DefaultPort, false}, 3},
+        {"yes", "65536", "-1 ", {false, FeedSettings::DefaultPort, false}, 3},
+        {" -1", "-80", "", {false, FeedSettings::DefaultPort, false}, 3},
+        {"-1", "8080x", "-2", {true, FeedSettings::DefaultPort, false}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.enabled) + "|" + c.port + "|" + c.others);
@@ -52,7 +54,12 @@ TEST(FeedSettings, EachEntryOutsideItsFormTakesItsDefault) {
         store.Preset(kApp, kSection, QStringLiteral("FeedPort"), QString::fromLatin1(c.port));
         store.Preset(kApp, kSection, QStringLiteral("FeedAllowOthers"),
                      QString::fromLatin1(c.others));
+        LogCapture log;
         EXPECT_EQ(LoadFeedSettings(store), c.expected);
+        const auto lines = log.Of("tallymat.settings");
+        EXPECT_EQ(lines.size(), c.refused);
+        for (const auto& line : lines)
+            EXPECT_TRUE(line.text.startsWith(QStringLiteral("FeedSettings/Feed")));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "modsettings.h"
 #include "describesettings.h"
+#include "logcapture.h"
 #include "memorysettingsstore.h"
 #include "modwrestling.h"
 
@@ -256,10 +257,15 @@ TEST(LoadSettings, BadStoredIntegersFallBackToThatEntrysDefault) {
         for (const char* text : bad) {
             MemorySettingsStore store;
             store.Preset(kApp, entry.section, QString::fromStdString(entry.key), text);
+            LogCapture log;
             const modWrestling state = Load(store);
             // The bad entry takes its default and nothing else is disturbed.
             EXPECT_EQ(DescribeSettings(state), DescribeSettings(defaults))
                 << entry.key << " = \"" << text << '"';
+            // Said once, naming the entry.
+            const auto lines = log.Of("tallymat.settings");
+            ASSERT_EQ(lines.size(), 1) << entry.key << " = \"" << text << '"';
+            EXPECT_TRUE(lines[0].text.contains(QString::fromStdString(entry.key)));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "mqttsettings.h"
+#include "logcapture.h"
 #include "memorysettingsstore.h"
 #include "modsettings.h"
 #include "modwrestling.h"
@@ -38,12 +39,13 @@ TEST(MqttSettings, EachFlagAndPortOutsideItsFormTakesItsDefault) {
         const char* wantHost;
         std::uint16_t wantPort;
         bool wantTls;
+        qsizetype refused; // each logged once
     } cases[] = {
-        {"-1", "broker.local", "8883", "-1", true, "broker.local", 8883, true},
-        {"0", " 10.0.0.5 ", "1", "0", false, "10.0.0.5", 1, false},
-        {"1", "", "0", "true", false, "127.0.0.1", MqttSettings::DefaultPort, false},
-        {"yes", "   ", "65536", "-1 ", false, "127.0.0.1", MqttSettings::DefaultPort, false},
-        {"-1", "h", "1883x", "-2", true, "h", MqttSettings::DefaultPort, false},
+        {"-1", "broker.local", "8883", "-1", true, "broker.local", 8883, true, 0},
+        {"0", " 10.0.0.5 ", "1", "0", false, "10.0.0.5", 1, false, 0},
+        {"1", "", "0", "true", false, "127.0.0.1", MqttSettings::DefaultPort, false, 4},
+        {"yes", "   ", "65536", "-1 ", false, "127.0.0.1", MqttSettings::DefaultPort, false, 4},
+        {"-1", "h", "1883x", "-2", true, "h", MqttSettings::DefaultPort, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.enabled) + "|" + c.host + "|" + c.port + "|" + c.tls);
@@ -52,7 +54,9 @@ TEST(MqttSettings, EachFlagAndPortOutsideItsFormTakesItsDefault) {
         store.Preset(kApp, kSection, "MqttHost", QString::fromLatin1(c.host));
         store.Preset(kApp, kSection, "MqttPort", QString::fromLatin1(c.port));
         store.Preset(kApp, kSection, "MqttTls", QString::fromLatin1(c.tls));
+        LogCapture log;
         const MqttSettings mqtt = LoadMqttSettings(store);
+        EXPECT_EQ(log.Of("tallymat.settings").size(), c.refused);
         EXPECT_EQ(mqtt.Enabled, c.wantEnabled);
         EXPECT_EQ(mqtt.Host, QString::fromLatin1(c.wantHost));
         EXPECT_EQ(mqtt.Port, c.wantPort);

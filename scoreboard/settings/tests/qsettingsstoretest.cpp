@@ -1,5 +1,6 @@
 #include "qsettingsstore.h"
 #include "describesettings.h"
+#include "logcapture.h"
 #include "modsettings.h"
 #include "modwrestling.h"
 
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -140,6 +145,44 @@ TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReportedQuietly) {
     EXPECT_EQ(Contents(Path("notafolder")), "x");
 }
 
+TEST_F(QSettingsStoreTest, AFailedSaveSaysWhereAndIsWrittenByTheNextFlush) {
+    // A folder that is a regular file stops every user, root too.
+    WriteRaw(Path("blocked"), "x");
+    const QString file = Path("blocked/Tallymat.ini");
+    QSettingsStore store(file);
+    LogCapture log;
+    EXPECT_FALSE(SaveSettings(ChangedSettings(), store));
+    EXPECT_TRUE(store.SaveProblem().contains(QStringLiteral("could not save")))
+        << store.SaveProblem().toStdString();
+    EXPECT_TRUE(store.SaveProblem().contains(QDir::toNativeSeparators(file)));
+    const auto lines = log.Of("tallymat.settings");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].type, QtWarningMsg);
+    EXPECT_TRUE(lines[0].text.contains(QDir::toNativeSeparators(file)));
+    // Nothing written is lost: it reads back now and reaches the disk once it can.
+    EXPECT_EQ(store.Read(kApp, "TextSettings", "HomeText", "Home"),
+              QStringLiteral("Lakeside Wrestling Club"));
+    ASSERT_TRUE(QFile::remove(Path("blocked")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("blocked"));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.SaveProblem().isEmpty());
+    EXPECT_EQ(DescribeSettings(LoadFrom(file)), DescribeSettings(ChangedSettings()));
+}
+
+TEST_F(QSettingsStoreTest, AReadOnlyFolderFailsTheSave) {
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+#endif
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("readonly"));
+    const QString folder = Path("readonly");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    QSettingsStore store(folder + QStringLiteral("/Tallymat.ini"));
+    EXPECT_FALSE(SaveSettings(ChangedSettings(), store));
+    EXPECT_TRUE(store.SaveProblem().contains(QStringLiteral("read-only")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Tallymat.ini")));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(QSettingsStoreTest, AFolderWhereTheFileShouldBeLeavesTheStoreUnusable) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Tallymat.ini"));
     QSettingsStore store(Path());
@@ -150,8 +193,9 @@ TEST_F(QSettingsStoreTest, AFolderWhereTheFileShouldBeLeavesTheStoreUnusable) {
 
     store.Write(kApp, "TextSettings", "HomeText", "Lakeside");
     EXPECT_EQ(store.Read(kApp, "TextSettings", "HomeText", "Home"), "Home");
-    SaveSettings(ChangedSettings(), store);
+    EXPECT_FALSE(SaveSettings(ChangedSettings(), store));
     EXPECT_FALSE(store.FlushSucceeded());
+    EXPECT_TRUE(store.SaveProblem().contains(QStringLiteral("not an ordinary file")));
     EXPECT_TRUE(QFileInfo(Path()).isDir());
 }
 
