@@ -9,8 +9,8 @@ namespace Tickset {
 
 namespace {
 
-void Unusable(const QString& key, const QVariant& v, const char* wanted,
-              const QVariant& defaultValue) {
+template <class T>
+void Unusable(const QString& key, const QVariant& v, const char* wanted, const T& defaultValue) {
     qCInfo(lcTickset).nospace() << "named value " << key << " = " << v << " is not " << wanted
                                 << "; the default " << defaultValue << " is used";
 }

@@ -93,8 +93,8 @@ Seconds TimeKeeper::TimeSecValue() {
 
 void TimeKeeper::SetTimeSec(Seconds value) {
     if (value < Seconds()) {
-        qCDebug(lcTickset) << "TimeKeeper" << objectName() << ": TimeSec" << value.ToDouble()
-                           << "ignored: negative";
+        qCDebug(lcTickset).nospace() << "TimeKeeper " << objectName()
+                                     << ": TimeSec = " << value.ToDouble() << " ignored: negative";
         return;
     }
     setRunning(false);
@@ -105,8 +105,8 @@ void TimeKeeper::SetTimeSec(Seconds value) {
 
 void TimeKeeper::setTimeSec(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) {
-        qCDebug(lcTickset) << "TimeKeeper" << objectName() << ": TimeSec" << seconds
-                           << "ignored: not a finite time from 0 up";
+        qCDebug(lcTickset).nospace() << "TimeKeeper " << objectName() << ": TimeSec = " << seconds
+                                     << " ignored: not a finite time from 0 up";
         return;
     }
     Seconds value;
@@ -114,8 +114,8 @@ void TimeKeeper::setTimeSec(double seconds) {
         value = Seconds::FromDouble(seconds);
     } catch (const std::overflow_error&) {
         // Beyond the range of a seconds value: ignored like any other unusable time.
-        qCDebug(lcTickset) << "TimeKeeper" << objectName() << ": TimeSec" << seconds
-                           << "ignored: beyond the range of a seconds value";
+        qCDebug(lcTickset).nospace() << "TimeKeeper " << objectName() << ": TimeSec = " << seconds
+                                     << " ignored: beyond the range of a seconds value";
         return;
     }
     SetTimeSec(value);
@@ -126,8 +126,8 @@ double TimeKeeper::readTimeSec() {
         return TimeSecValue().ToDouble();
     } catch (const std::overflow_error& e) {
         // Nothing was stored by the failed read; the time without the current run stands.
-        qCWarning(lcTickset) << "TimeKeeper" << objectName()
-                             << ": TimeSec not measured:" << e.what();
+        qCWarning(lcTickset).nospace()
+            << "TimeKeeper " << objectName() << ": TimeSec not measured: " << e.what();
         return d->m_baseTime.ToDouble();
     }
 }
