@@ -1,6 +1,9 @@
 #include "keyadapter.h"
 
+#include "twips.h"
+
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -149,5 +152,24 @@ KeyStroke TranslateKey(const QKeyEvent& event) {
         stroke.KeyCode = VirtualKeyCode(key, static_cast<int>(event.nativeVirtualKey()));
     stroke.Shift = KeyShiftState(event.modifiers());
     stroke.KeyAscii = CharacterCode(event);
+    return stroke;
+}
+
+int MouseButtonState(Qt::MouseButtons buttons) {
+    int state = 0;
+    if (buttons & Qt::LeftButton) state |= 1;
+    if (buttons & Qt::RightButton) state |= 2;
+    if (buttons & Qt::MiddleButton) state |= 4;
+    return state;
+}
+
+MouseStroke TranslateMouse(const QMouseEvent& event) {
+    MouseStroke stroke;
+    stroke.Button =
+        MouseButtonState(event.type() == QEvent::MouseMove ? event.buttons() : event.button());
+    stroke.Shift = KeyShiftState(event.modifiers());
+    const QPointF p = event.position();
+    stroke.X = float(PixelsToTwips(p.x()));
+    stroke.Y = float(PixelsToTwips(p.y()));
     return stroke;
 }

@@ -2,6 +2,7 @@
 
 #include "keyadapter.h"
 #include "ledcolor.h"
+#include "leddigitslog.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -32,7 +33,11 @@ QSize Lumiseg::sizeHint() const {
 }
 
 void Lumiseg::setCaption(int caption) {
-    if (caption > 9 || caption == m_caption) return;
+    if (caption > 9) {
+        qCDebug(lcLedDigits) << "Lumiseg: Caption" << caption << "ignored: not one digit";
+        return;
+    }
+    if (caption == m_caption) return;
     const bool sameLook = caption < 0 && m_caption < 0;
     m_caption = caption;
     emit CaptionChanged(caption);
@@ -54,14 +59,22 @@ void Lumiseg::setBackColor(int bgr) {
 }
 
 void Lumiseg::setLEDType(int type) {
-    if ((type != 0 && type != 1) || type == m_ledType) return;
+    if (type != 0 && type != 1) {
+        qCDebug(lcLedDigits) << "Lumiseg: LEDType" << type << "ignored: neither 0 nor 1";
+        return;
+    }
+    if (type == m_ledType) return;
     m_ledType = type;
     emit LEDTypeChanged(type);
     update();
 }
 
 void Lumiseg::setSize(int size) {
-    if (size < 1 || size > MaxSize || size == m_size) return;
+    if (size < 1 || size > MaxSize) {
+        qCDebug(lcLedDigits) << "Lumiseg: Size" << size << "ignored: outside 1 to" << MaxSize;
+        return;
+    }
+    if (size == m_size) return;
     m_size = size;
     emit SizeChanged(size);
     updateGeometry();

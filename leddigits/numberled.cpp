@@ -1,11 +1,10 @@
 #include "numberled.h"
 
 #include "keyadapter.h"
-#include "ledcolor.h"
+#include "leddigitslog.h"
 #include "twips.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -31,27 +30,6 @@ bool CellProportions(int ratio, int& h, int& w) {
     default:
         return false;
     }
-}
-
-int MouseButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int MouseButtons(Qt::MouseButtons buttons) {
-    int state = 0;
-    if (buttons & Qt::LeftButton) state |= 1;
-    if (buttons & Qt::RightButton) state |= 2;
-    if (buttons & Qt::MiddleButton) state |= 4;
-    return state;
 }
 
 } // namespace
@@ -148,14 +126,22 @@ void NumberLED::setLeadingZeros(bool on) {
 }
 
 void NumberLED::setValueKind(int kind) {
-    if ((kind != 0 && kind != 1) || kind == m_valueKind) return;
+    if (kind != 0 && kind != 1) {
+        qCDebug(lcLedDigits) << "NumberLED: ValueKind" << kind << "ignored: neither 0 nor 1";
+        return;
+    }
+    if (kind == m_valueKind) return;
     const QList<int> before = PlaceCaptions();
     m_valueKind = kind;
     if (PlaceCaptions() != before) update();
 }
 
 void NumberLED::setDecimals(int decimals) {
-    if (decimals < 0 || decimals == m_decimals) return;
+    if (decimals < 0) {
+        qCDebug(lcLedDigits) << "NumberLED: Decimals" << decimals << "ignored: negative";
+        return;
+    }
+    if (decimals == m_decimals) return;
     const QList<int> before = PlaceCaptions();
     m_decimals = decimals;
     if (PlaceCaptions() != before) update();
@@ -174,7 +160,11 @@ void NumberLED::setBackColor(int bgr) {
 }
 
 void NumberLED::setLEDType(int type) {
-    if ((type != 0 && type != 1) || type == m_ledType) return;
+    if (type != 0 && type != 1) {
+        qCDebug(lcLedDigits) << "NumberLED: LEDType" << type << "ignored: neither 0 nor 1";
+        return;
+    }
+    if (type == m_ledType) return;
     m_ledType = type;
     update();
 }
@@ -189,14 +179,22 @@ void NumberLED::setDigitRatio(int ratio) {
 }
 
 void NumberLED::setPaddingI(int twips) {
-    if (twips < 0 || twips == m_paddingI) return;
+    if (twips < 0) {
+        qCDebug(lcLedDigits) << "NumberLED: PaddingI" << twips << "ignored: negative";
+        return;
+    }
+    if (twips == m_paddingI) return;
     m_paddingI = twips;
     updateGeometryFromSettings();
     if (Places() > 1) update();
 }
 
 void NumberLED::setSize(int size) {
-    if (size < 1 || size > MaxSize || size == m_size) return;
+    if (size < 1 || size > MaxSize) {
+        qCDebug(lcLedDigits) << "NumberLED: Size" << size << "ignored: outside 1 to" << MaxSize;
+        return;
+    }
+    if (size == m_size) return;
     m_size = size;
     updateGeometryFromSettings();
     update();
@@ -232,25 +230,23 @@ void NumberLED::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void NumberLED::mousePressEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit MouseDown(m_index, MouseButton(event->button()), KeyShiftState(event->modifiers()),
-                   float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
+    const MouseStroke m = TranslateMouse(*event);
+    emit MouseDown(m_index, m.Button, m.Shift, m.X, m.Y);
     event->accept();
 }
 
 void NumberLED::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit MouseMove(m_index, MouseButtons(event->buttons()), KeyShiftState(event->modifiers()),
-                   float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
+    const MouseStroke m = TranslateMouse(*event);
+    emit MouseMove(m_index, m.Button, m.Shift, m.X, m.Y);
     event->accept();
 }
 
 void NumberLED::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit MouseUp(m_index, MouseButton(event->button()), KeyShiftState(event->modifiers()),
-                 float(PixelsToTwips(p.x())), float(PixelsToTwips(p.y())));
+    const MouseStroke m = TranslateMouse(*event);
+    emit MouseUp(m_index, m.Button, m.Shift, m.X, m.Y);
     // A click is a left press and release over the group.
-    if (event->button() == Qt::LeftButton && rect().contains(p.toPoint())) emit Click(m_index);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click(m_index);
     event->accept();
 }
 

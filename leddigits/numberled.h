@@ -1,6 +1,7 @@
 #pragma once
 
 #include "digitface.h"
+#include "ledcolor.h"
 
 #include <QWidget>
 
@@ -90,7 +91,7 @@ private:
     bool m_leadingZeros = false;
     int m_valueKind = 1;
     int m_decimals = 1;
-    int m_litColor = 0x0080FF;
+    int m_litColor = DefaultLitColor;
     int m_backColor = 0;
     int m_ledType = 0;
     int m_digitRatio = 74;

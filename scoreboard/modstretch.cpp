@@ -1,13 +1,20 @@
 #include "modstretch.h"
 
+#include "lumiseg.h"
+#include "picturebox.h"
+#include "shape.h"
+#include "tickset/timeled.h"
 #include "twips.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcStretch, "tallymat.stretch", QtInfoMsg)
 
 std::int32_t Whole(double v) {
     return std::int32_t(std::nearbyint(v));
@@ -18,43 +25,44 @@ std::int32_t Twips(int pixels) {
 int Pixels(double twips) {
     return TwipsToPixels(twips);
 }
-std::int32_t IntProperty(const QWidget* w, const char* name) {
-    return Whole(w->property(name).toDouble());
+
+// Scales one Size or padding of a time display. A display refuses a size too large to lay out;
+// it then keeps the one it has, and the other fields are still scaled.
+void ScaleDisplayField(Tickset::TimeLED& display, void (Tickset::TimeLED::*set)(int),
+                       const char* name, std::int32_t field, double scale) {
+    if (!field) return;
+    const std::int32_t value = Whole(modStretch::AtLeastOne(field * scale));
+    try {
+        (display.*set)(value);
+    } catch (const std::overflow_error& e) {
+        qCInfo(lcStretch).nospace() << display.objectName() << ": " << name << " " << value
+                                    << " refused at scale " << scale << ": " << e.what();
+    }
 }
 
 } // namespace
-
-QString modStretch::TypeName(const QObject* control) {
-    if (qobject_cast<const QLabel*>(control)) return QStringLiteral("Label");
-    QString name = QLatin1String(control->metaObject()->className());
-    const qsizetype colon = name.lastIndexOf(u':');
-    return colon < 0 ? name : name.mid(colon + 1);
-}
 
 void modStretch::RecordLayout(QWidget* form, const QList<QWidget*>& controls) {
     LayoutTable.clear();
     DesignScaleHeight = Twips(form->height());
     DesignScaleWidth = Twips(form->width());
     for (QWidget* c : controls) {
-        const QString type = TypeName(c);
         ControlLayout r;
-        if (type == u"LEDDisplay") {
-            r.LightDiameter = IntProperty(c, "LightDiameter");
-            r.LightSpacing = IntProperty(c, "LightSpacing") + 15;
-        } else if (type == u"TimeLED") {
-            r.Size = IntProperty(c, "Size");
-            r.PaddingH = IntProperty(c, "PaddingH");
-            r.PaddingV = IntProperty(c, "PaddingV");
-            r.PaddingI = IntProperty(c, "PaddingI");
-            r.PaddingD = IntProperty(c, "PaddingD");
-        } else if (type == u"Lumiseg") {
-            r.Size = IntProperty(c, "Size");
-        } else if (type == u"PictureBox" || type == u"Image" || type == u"Shape" ||
-                   type == u"Label") {
+        if (const auto* display = qobject_cast<const Tickset::TimeLED*>(c)) {
+            r.Size = display->Size();
+            r.PaddingH = display->PaddingH();
+            r.PaddingV = display->PaddingV();
+            r.PaddingI = display->PaddingI();
+            r.PaddingD = display->PaddingD();
+        } else if (const auto* digit = qobject_cast<const Lumiseg*>(c)) {
+            r.Size = digit->Size();
+        } else if (qobject_cast<const PictureBox*>(c) || qobject_cast<const QLabel*>(c) ||
+                   qobject_cast<const Shape*>(c)) {
             r.Height = Twips(c->height());
             r.Width = Twips(c->width());
-            if (type == u"Label") r.FontSize = Whole(c->font().pointSizeF());
-            if (type == u"Shape") r.BorderWidth = IntProperty(c, "BorderWidth");
+            if (qobject_cast<const QLabel*>(c)) r.FontSize = Whole(c->font().pointSizeF());
+            if (const auto* shape = qobject_cast<const Shape*>(c))
+                r.BorderWidth = shape->BorderWidth();
         } else {
             continue;
         }
@@ -108,29 +116,29 @@ void modStretch::Apply(const ControlLayout& r, double offsetX, double offsetY, d
         font.setPointSizeF(AtLeastOne(r.FontSize * scale));
         c->setFont(font);
     }
-    // A display that refuses a size (too large to lay out) keeps the one it has.
-    auto scaled = [&](const char* name, std::int32_t field) {
-        if (!field) return;
-        try {
-            c->setProperty(name, Whole(AtLeastOne(field * scale)));
-        } catch (const std::exception&) {
-        }
-    };
-    scaled("BorderWidth", r.BorderWidth);
-    scaled("LightDiameter", r.LightDiameter);
-    if (r.LightSpacing)
-        c->setProperty("LightSpacing", Whole(AtLeastOne(r.LightSpacing - 15) * scale));
-    scaled("Size", r.Size);
-    scaled("PaddingH", r.PaddingH);
-    scaled("PaddingV", r.PaddingV);
-    scaled("PaddingI", r.PaddingI);
-    scaled("PaddingD", r.PaddingD);
+    if (auto* shape = qobject_cast<Shape*>(c); shape && r.BorderWidth)
+        shape->setBorderWidth(Whole(AtLeastOne(r.BorderWidth * scale)));
+    if (auto* digit = qobject_cast<Lumiseg*>(c); digit && r.Size)
+        digit->setSize(Whole(AtLeastOne(r.Size * scale)));
+    if (auto* display = qobject_cast<Tickset::TimeLED*>(c)) {
+        using Tickset::TimeLED;
+        // Size before the paddings: the display lays itself out again after each.
+        ScaleDisplayField(*display, &TimeLED::setSize, "Size", r.Size, scale);
+        ScaleDisplayField(*display, &TimeLED::setPaddingH, "PaddingH", r.PaddingH, scale);
+        ScaleDisplayField(*display, &TimeLED::setPaddingV, "PaddingV", r.PaddingV, scale);
+        ScaleDisplayField(*display, &TimeLED::setPaddingI, "PaddingI", r.PaddingI, scale);
+        ScaleDisplayField(*display, &TimeLED::setPaddingD, "PaddingD", r.PaddingD, scale);
+    }
 }
 
 void modStretch::SetLedTypes(const QList<QWidget*>& controls, std::int32_t ledType) {
+    // The digit groups inside a time display are not controls of the form: the display
+    // passes the style on to them.
     for (QWidget* c : controls) {
-        const QString type = TypeName(c);
-        if (type == u"TimeLED" || type == u"NumberLED" || type == u"Lumiseg")
-            c->setProperty("LEDType", ledType);
+        if (auto* display = qobject_cast<Tickset::TimeLED*>(c))
+            // Through the property: a style the display cannot lay out is refused and logged.
+            display->setProperty("LEDType", ledType);
+        else if (auto* digit = qobject_cast<Lumiseg*>(c))
+            digit->setLEDType(ledType);
     }
 }

@@ -1,8 +1,12 @@
 #include "keyadapter.h"
+#include "logcapture.h"
 #include "lumiseg.h"
+#include "numberled.h"
 #include "qtprinters.h"
+#include "twips.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -169,4 +173,70 @@ TEST_F(DigitKeys, AutoRepeatRepeatsKeyDownsOnly) {
     QCoreApplication::sendEvent(&digit, &press);
     EXPECT_EQ(log, QStringList({"down 38 0"}));
     EXPECT_TRUE(press.isAccepted());
+}
+
+TEST(MouseAdapter, ButtonsShiftAndTwipsAsTheHandlersSeeThem) {
+    const QPointF at(4, 10);
+    const struct {
+        const char* what;
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers modifiers;
+        int wantButton;
+        int wantShift;
+    } cases[] = {
+        {"left press", QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, 1, 0},
+        {"right press with Shift", QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton,
+         Qt::ShiftModifier, 2, 1},
+        {"middle release with Ctrl+Alt", QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton,
+         Qt::ControlModifier | Qt::AltModifier, 4, 6},
+        // A press names the button that changed, not the others held.
+        {"right press while left held",
+         QEvent::MouseButtonPress,
+         Qt::RightButton,
+         Qt::LeftButton | Qt::RightButton,
+         {},
+         2,
+         0},
+        // A move names every button held.
+        {"move holding left and middle",
+         QEvent::MouseMove,
+         Qt::NoButton,
+         Qt::LeftButton | Qt::MiddleButton,
+         {},
+         5,
+         0},
+        {"move holding nothing", QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {}, 0, 0},
+        {"back button", QEvent::MouseButtonPress, Qt::BackButton, Qt::BackButton, {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const QMouseEvent event(c.type, at, at, c.button, c.held, c.modifiers);
+        const MouseStroke m = TranslateMouse(event);
+        EXPECT_EQ(m.Button, c.wantButton) << c.what;
+        EXPECT_EQ(m.Shift, c.wantShift) << c.what;
+        EXPECT_FLOAT_EQ(m.X, float(PixelsToTwips(4))) << c.what;
+        EXPECT_FLOAT_EQ(m.Y, float(PixelsToTwips(10))) << c.what;
+    }
+}
+
+TEST(LedDigitsLog, RefusedValuesAreLoggedWithTheirReason) {
+    LogCapture log("tallymat.leddigits");
+    Lumiseg digit;
+    NumberLED group;
+    digit.setProperty("Caption", 12);
+    digit.setProperty("LEDType", 7);
+    group.setProperty("Size", 0);
+    group.setProperty("PaddingI", -5);
+    EXPECT_EQ(digit.Caption(), 0);
+    EXPECT_EQ(digit.LEDType(), 0);
+    EXPECT_EQ(group.Size(), 45);
+    EXPECT_EQ(group.PaddingI(), 90);
+    const QStringList lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("Caption 12 ignored: not one digit")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("LEDType 7 ignored")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("Size 0 ignored: outside 1 to 32767")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains("PaddingI -5 ignored: negative")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("debug: ")) << "a routine refusal is a debug message";
 }

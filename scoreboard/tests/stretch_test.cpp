@@ -4,6 +4,7 @@
 #include "picturebox.h"
 #include "scoreboardfixture.h"
 #include "shape.h"
+#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 #include "twips.h"
 
@@ -83,6 +84,31 @@ TEST(Stretch, ScalesByOneFactorAndCentresTheSpareRoom) {
         EXPECT_EQ(f.oval->BorderWidth(), std::max(1, int(2 * c.scale)));
         EXPECT_TRUE(f.window.updatesEnabled());
     }
+}
+
+TEST(Stretch, ADisplayThatRefusesAScaledSizeKeepsItsOwnWhileTheRestStillScale) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* keeper = new Tickset::TimeKeeper(&window);
+    auto* display = new Tickset::TimeLED(&window);
+    display->setSize(400); // ten times this is more than a 16-bit layout can hold
+    modStretch stretch;
+    stretch.RecordLayout(&window, {keeper, display});
+    ASSERT_EQ(stretch.LayoutTable.size(), 1) << "a time keeper is not scaled";
+    EXPECT_EQ(stretch.LayoutTable[0].Size, 400);
+    EXPECT_EQ(stretch.LayoutTable[0].PaddingD, 90);
+
+    window.resize(4000, 3000);
+    EXPECT_NO_THROW(stretch.StretchControls(&window));
+    EXPECT_EQ(display->Size(), 400);
+    EXPECT_EQ(display->PaddingH(), 900);
+    EXPECT_EQ(display->PaddingV(), 900);
+    EXPECT_EQ(display->PaddingI(), 900);
+    EXPECT_EQ(display->PaddingD(), 900);
+    EXPECT_TRUE(window.updatesEnabled());
+
+    modStretch::SetLedTypes({keeper, display}, 1);
+    EXPECT_EQ(display->LEDType(), 1);
 }
 
 TEST(Stretch, ATinyWindowNeverShrinksSizesBelowOne) {

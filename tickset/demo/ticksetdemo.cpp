@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     auto* keeperRow = new QHBoxLayout;
     keeperRow->addWidget(new QLabel(QStringLiteral("TimeKeeper, counting up:"), &window));
     auto* keeper = new Tickset::TimeKeeper(&window);
-    keeper->setCountDirection(Tickset::Up);
+    keeper->setCountDirection(Tickset::TimeKeeper::Up);
     keeper->SetTimeSec(Tickset::Seconds::FromTenths(123));
     keeper->setRunning(true);
     keeperRow->addWidget(keeper);

@@ -1,38 +1,16 @@
 #include "tickset/controlsurface.h"
 
 #include "keyadapter.h"
-#include "twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace Tickset {
 
-namespace {
+class ControlSurface::Private {};
 
-int ButtonBits(Qt::MouseButtons buttons) {
-    int bits = 0;
-    if (buttons & Qt::LeftButton) bits |= 1;
-    if (buttons & Qt::RightButton) bits |= 2;
-    if (buttons & Qt::MiddleButton) bits |= 4;
-    return bits;
-}
-
-int ShiftBits(Qt::KeyboardModifiers modifiers) {
-    int bits = 0;
-    if (modifiers & Qt::ShiftModifier) bits |= 1;
-    if (modifiers & Qt::ControlModifier) bits |= 2;
-    if (modifiers & Qt::AltModifier) bits |= 4;
-    return bits;
-}
-
-float Twips(double pixels) {
-    return float(PixelsToTwips(pixels));
-}
-
-} // namespace
-
-ControlSurface::ControlSurface(QWidget* parent) : QWidget(parent) {
+ControlSurface::ControlSurface(QWidget* parent)
+    : QWidget(parent), d_surface(std::make_unique<Private>()) {
     setFocusPolicy(Qt::StrongFocus);
     // Hosts hear of pointer moves with no button held, too.
     setMouseTracking(true);
@@ -56,25 +34,23 @@ void ControlSurface::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ControlSurface::mousePressEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit MouseDown(ButtonBits(event->button()), ShiftBits(event->modifiers()), Twips(p.x()),
-                   Twips(p.y()));
+    const MouseStroke m = TranslateMouse(*event);
+    emit MouseDown(m.Button, m.Shift, m.X, m.Y);
     event->accept();
 }
 
 void ControlSurface::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit MouseMove(ButtonBits(event->buttons()), ShiftBits(event->modifiers()), Twips(p.x()),
-                   Twips(p.y()));
+    const MouseStroke m = TranslateMouse(*event);
+    emit MouseMove(m.Button, m.Shift, m.X, m.Y);
     event->accept();
 }
 
 void ControlSurface::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF p = event->position();
-    emit MouseUp(ButtonBits(event->button()), ShiftBits(event->modifiers()), Twips(p.x()),
-                 Twips(p.y()));
+    const MouseStroke m = TranslateMouse(*event);
+    emit MouseUp(m.Button, m.Shift, m.X, m.Y);
     // A click is a left press released over the control.
-    if (event->button() == Qt::LeftButton && rect().contains(p.toPoint())) emit Click();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
     event->accept();
 }
 

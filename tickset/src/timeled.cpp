@@ -1,21 +1,19 @@
 #include "tickset/timeled.h"
 
-#include "bagvalues.h"
-#include "captionrender.h"
 #include "dividervalues.h"
-#include "grouparrangement.h"
 #include "grouplengths.h"
 #include "int16.h"
+#include "quietwrite.h"
 #include "separatordot.h"
-#include "tickset/propertybag.h"
+#include "ticksetlog.h"
+#include "timeledprivate.h"
 
-#include "ledcolor.h"
 #include "numberled.h"
 #include "twips.h"
 
 #include <QPainter>
 
-#include <optional>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tickset {
@@ -25,22 +23,6 @@ namespace {
 constexpr int MinSize = 9;
 constexpr double DotPerSize = 2.5;
 
-// What a newly placed display holds, and what a layout without a key gives.
-constexpr int DefaultBackColor = 0;
-constexpr int DefaultLitColor = 33023;
-constexpr int DefaultSeparatorColor = 0xFFFFFF;
-constexpr int DefaultDigitRatio = Size_H7_W4;
-constexpr int DefaultLEDType = Lumiseg;
-constexpr int DefaultPadding = 90;
-constexpr bool DefaultShowSeparators = true;
-constexpr int DefaultSize = 45;
-constexpr float DefaultCaption = 0.0f;
-const QString DefaultGroupLengths = QStringLiteral("2,2");
-const QString DefaultGroupDividers = QStringLiteral("60,1");
-
-constexpr int Int32Min = std::numeric_limits<std::int32_t>::min();
-constexpr int Int32Max = std::numeric_limits<std::int32_t>::max();
-
 void CheckInteger(int twips) {
     if (twips > Int16Max || twips < Int16Min) throw std::overflow_error("value exceeds 16 bits");
 }
@@ -49,61 +31,34 @@ QSizeF PixelsToTwipsSize(QSize pixels) {
     return QSizeF(PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height()));
 }
 
-} // namespace
-
-// A layout change in the making: the values ArrangeGroups reads, and what every group is told.
-struct TimeLED::LayoutChange {
-    int PaddingH = 0;
-    int PaddingV = 0;
-    int PaddingD = 0;
-    int Size = 0;
-    QSizeF Dot;
-    QList<int> Maxes;
-    std::optional<int> GroupSize;
-    std::optional<int> PaddingI;
-    std::optional<int> LEDType;
-    std::optional<int> DigitRatio;
-
-    void ApplyTo(NumberLED& group) const {
-        if (LEDType) group.setLEDType(*LEDType);
-        if (DigitRatio) group.setDigitRatio(*DigitRatio);
-        if (PaddingI) group.setPaddingI(*PaddingI);
-        if (GroupSize) group.setSize(*GroupSize);
-    }
-};
-
-TimeLED::TimeLED(QWidget* parent) : ControlSurface(parent), m_probe(std::make_unique<NumberLED>()) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_dotTwips = QSizeF(DotPerSize * DefaultSize, DotPerSize * DefaultSize);
-    m_groups.append(NewGroup(0));
-    m_pairs.append(NewPair(0));
-
-    // A new display is set up in this order, some values through their property and some
-    // only stored, as a layout read with no keys at all.
-    ApplyBackColor(DefaultBackColor);
-    ApplyLitColor(DefaultLitColor);
-    m_separatorColor = DefaultSeparatorColor;
-    ApplyDigitRatio(DefaultDigitRatio);
-    ApplyLEDType(DefaultLEDType);
-    m_paddingH = DefaultPadding;
-    m_paddingV = DefaultPadding;
-    ApplyPaddingI(DefaultPadding);
-    m_paddingD = DefaultPadding;
-    m_showSeparators = DefaultShowSeparators;
-    m_size = DefaultSize;
-    ApplyGroupLengths(DefaultGroupLengths);
-    ApplyGroupDividers(DefaultGroupDividers);
-    ApplySize(DefaultSize);
-    ApplyCaption(DefaultCaption);
+void EmitIfChanged(TimeLED& q, int before, int after, void (TimeLED::*signal)(int)) {
+    if (before != after) emit(q.*signal)(after);
 }
 
-TimeLED::~TimeLED() = default;
+} // namespace
 
-// ---- groups and separator pairs
+// ---- the display's state and operations
 
-NumberLED* TimeLED::NewGroup(int index) {
-    auto* group = new NumberLED(this);
+void TimeLED::Private::LayoutChange::ApplyTo(NumberLED& group) const {
+    if (LEDType) group.setLEDType(*LEDType);
+    if (DigitRatio) group.setDigitRatio(*DigitRatio);
+    if (PaddingI) group.setPaddingI(*PaddingI);
+    if (GroupSize) group.setSize(*GroupSize);
+}
+
+TimeLED::Private::Private(TimeLED& owner)
+    : q(owner), m_probe(std::make_unique<NumberLED>()),
+      m_dotTwips(DotPerSize * TimeLEDDefault::Size, DotPerSize * TimeLEDDefault::Size) {}
+
+TimeLED::Private::~Private() = default;
+
+void TimeLED::Private::Ignored(const char* property, int value, const char* reason) const {
+    qCDebug(lcTickset).nospace() << "TimeLED " << q.objectName() << ": " << property << " = "
+                                 << value << " ignored: " << reason;
+}
+
+NumberLED* TimeLED::Private::NewGroup(int index) {
+    auto* group = new NumberLED(&q);
     group->setObjectName(QStringLiteral("pledNumber"));
     group->setIndex(index);
     group->hide();
@@ -123,39 +78,41 @@ NumberLED* TimeLED::NewGroup(int index) {
         group->setValue(first.Value());
     }
     // The host hears a group's events as the display's own; which group it was stays inside.
-    connect(group, &NumberLED::Click, this, [this](int) { emit Click(); });
-    connect(group, &NumberLED::DblClick, this, [this](int) { emit DblClick(); });
-    connect(group, &NumberLED::KeyDown, this,
-            [this](int, int keyCode, int shift) { emit KeyDown(keyCode, shift); });
-    connect(group, &NumberLED::KeyPress, this,
-            [this](int, int keyAscii) { emit KeyPress(keyAscii); });
-    connect(group, &NumberLED::KeyUp, this,
-            [this](int, int keyCode, int shift) { emit KeyUp(keyCode, shift); });
-    connect(group, &NumberLED::MouseDown, this,
-            [this](int, int button, int shift, float x, float y) {
-                emit MouseDown(button, shift, x, y);
-            });
-    connect(group, &NumberLED::MouseMove, this,
-            [this](int, int button, int shift, float x, float y) {
-                emit MouseMove(button, shift, x, y);
-            });
-    connect(group, &NumberLED::MouseUp, this, [this](int, int button, int shift, float x, float y) {
-        emit MouseUp(button, shift, x, y);
-    });
+    TimeLED* host = &q;
+    QObject::connect(group, &NumberLED::Click, host, [host](int) { emit host->Click(); });
+    QObject::connect(group, &NumberLED::DblClick, host, [host](int) { emit host->DblClick(); });
+    QObject::connect(group, &NumberLED::KeyDown, host,
+                     [host](int, int keyCode, int shift) { emit host->KeyDown(keyCode, shift); });
+    QObject::connect(group, &NumberLED::KeyPress, host,
+                     [host](int, int keyAscii) { emit host->KeyPress(keyAscii); });
+    QObject::connect(group, &NumberLED::KeyUp, host,
+                     [host](int, int keyCode, int shift) { emit host->KeyUp(keyCode, shift); });
+    QObject::connect(group, &NumberLED::MouseDown, host,
+                     [host](int, int button, int shift, float x, float y) {
+                         emit host->MouseDown(button, shift, x, y);
+                     });
+    QObject::connect(group, &NumberLED::MouseMove, host,
+                     [host](int, int button, int shift, float x, float y) {
+                         emit host->MouseMove(button, shift, x, y);
+                     });
+    QObject::connect(group, &NumberLED::MouseUp, host,
+                     [host](int, int button, int shift, float x, float y) {
+                         emit host->MouseUp(button, shift, x, y);
+                     });
     return group;
 }
 
-void TimeLED::DropGroup(NumberLED* group) {
+void TimeLED::Private::DropGroup(NumberLED* group) {
     // The group may be the one whose event is being handled, so it goes once that is over.
-    disconnect(group, nullptr, this, nullptr);
+    QObject::disconnect(group, nullptr, &q, nullptr);
     group->hide();
     group->setParent(nullptr);
     group->deleteLater();
 }
 
-TimeLED::Pair TimeLED::NewPair(int index) {
-    Pair pair{new SeparatorDot(QStringLiteral("shpTop"), index, this),
-              new SeparatorDot(QStringLiteral("shpBottom"), index, this)};
+TimeLED::Private::Pair TimeLED::Private::NewPair(int index) {
+    Pair pair{new SeparatorDot(QStringLiteral("shpTop"), index, &q),
+              new SeparatorDot(QStringLiteral("shpBottom"), index, &q)};
     for (SeparatorDot* dot : {pair.Top, pair.Bottom}) {
         dot->setFillColor(m_backColor);
         dot->SetTwipsRect(QRectF(QPointF(0, 0), m_dotTwips));
@@ -164,14 +121,12 @@ TimeLED::Pair TimeLED::NewPair(int index) {
     return pair;
 }
 
-void TimeLED::DropPair(const Pair& pair) {
+void TimeLED::Private::DropPair(const Pair& pair) {
     delete pair.Top;
     delete pair.Bottom;
 }
 
-// ---- layout
-
-TimeLED::LayoutChange TimeLED::CurrentLayout() const {
+TimeLED::Private::LayoutChange TimeLED::Private::CurrentLayout() const {
     LayoutChange change;
     change.PaddingH = m_paddingH;
     change.PaddingV = m_paddingV;
@@ -183,7 +138,7 @@ TimeLED::LayoutChange TimeLED::CurrentLayout() const {
     return change;
 }
 
-Arrangement TimeLED::Plan(const LayoutChange& change) const {
+Arrangement TimeLED::Private::Plan(const LayoutChange& change) const {
     // The probe is set up as group 0 with the change applied, so it measures what a group will
     // measure once the change is made, without touching one.
     NumberLED& probe = *m_probe;
@@ -207,7 +162,7 @@ Arrangement TimeLED::Plan(const LayoutChange& change) const {
     return ArrangeGroups(input);
 }
 
-void TimeLED::Place(const Arrangement& arrangement) {
+void TimeLED::Private::Place(const Arrangement& arrangement) {
     m_groupTwips = arrangement.Groups;
     for (qsizetype i = 0; i < m_groups.size(); ++i) {
         const QPointF at = arrangement.Groups[i];
@@ -232,25 +187,15 @@ void TimeLED::Place(const Arrangement& arrangement) {
     m_twipsWidth = arrangement.Width;
     m_twipsHeight = arrangement.Height;
     const QSize pixels(TwipsToPixels(m_twipsWidth), TwipsToPixels(m_twipsHeight));
-    if (pixels != size()) {
-        resize(pixels);
-        updateGeometry();
+    if (pixels != q.size()) {
+        q.resize(pixels);
+        q.updateGeometry();
     }
     m_layoutStale = false;
 }
 
-QPointF TimeLED::GroupTwipsPosition(int index) const {
-    if (index < 0 || index >= m_groupTwips.size()) return {};
-    return m_groupTwips[index];
-}
-
-QSize TimeLED::sizeHint() const {
-    return QSize(TwipsToPixels(m_twipsWidth), TwipsToPixels(m_twipsHeight));
-}
-
-// ---- rendering
-
-CaptionPicture TimeLED::Picture(float caption, int backColor, int separatorColor, bool show) const {
+CaptionPicture TimeLED::Private::Picture(float caption, int backColor, int separatorColor,
+                                         bool show) const {
     CaptionInput input;
     input.Caption = caption;
     input.Dividers = m_dividerValues;
@@ -262,7 +207,7 @@ CaptionPicture TimeLED::Picture(float caption, int backColor, int separatorColor
     return RenderCaption(input);
 }
 
-void TimeLED::Show(const CaptionPicture& picture) {
+void TimeLED::Private::Show(const CaptionPicture& picture) {
     for (qsizetype i = 0; i < picture.Groups.size() && i < m_groups.size(); ++i) {
         if (!picture.Groups[i]) continue;
         const GroupShow& show = *picture.Groups[i];
@@ -285,19 +230,12 @@ void TimeLED::Show(const CaptionPicture& picture) {
     m_pictureStale = false;
 }
 
-void TimeLED::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), FromBgr(m_backColor));
-}
-
-// ---- properties
-
-void TimeLED::EmitIfChanged(int before, int after, void (TimeLED::*signal)(int)) {
-    if (before != after) emit(this->*signal)(after);
-}
-
-void TimeLED::ApplyPadding(int LayoutChange::*field, int TimeLED::*member, int twips) {
-    if (twips < 0) return;
+void TimeLED::Private::ApplyPadding(int LayoutChange::*field, int Private::*member, int twips,
+                                    const char* name) {
+    if (twips < 0) {
+        Ignored(name, twips, "negative");
+        return;
+    }
     CheckInteger(twips);
     LayoutChange change = CurrentLayout();
     change.*field = twips;
@@ -306,29 +244,11 @@ void TimeLED::ApplyPadding(int LayoutChange::*field, int TimeLED::*member, int t
     Place(arrangement);
 }
 
-void TimeLED::setPaddingD(int twips) {
-    if (twips == m_paddingD && !m_layoutStale) return;
-    const int before = m_paddingD;
-    ApplyPadding(&LayoutChange::PaddingD, &TimeLED::m_paddingD, twips);
-    EmitIfChanged(before, m_paddingD, &TimeLED::PaddingDChanged);
-}
-
-void TimeLED::setPaddingH(int twips) {
-    if (twips == m_paddingH && !m_layoutStale) return;
-    const int before = m_paddingH;
-    ApplyPadding(&LayoutChange::PaddingH, &TimeLED::m_paddingH, twips);
-    EmitIfChanged(before, m_paddingH, &TimeLED::PaddingHChanged);
-}
-
-void TimeLED::setPaddingV(int twips) {
-    if (twips == m_paddingV && !m_layoutStale) return;
-    const int before = m_paddingV;
-    ApplyPadding(&LayoutChange::PaddingV, &TimeLED::m_paddingV, twips);
-    EmitIfChanged(before, m_paddingV, &TimeLED::PaddingVChanged);
-}
-
-void TimeLED::ApplyPaddingI(int twips) {
-    if (twips < 0) return;
+void TimeLED::Private::ApplyPaddingI(int twips) {
+    if (twips < 0) {
+        Ignored("PaddingI", twips, "negative");
+        return;
+    }
     CheckInteger(twips);
     LayoutChange change = CurrentLayout();
     change.PaddingI = twips;
@@ -339,15 +259,11 @@ void TimeLED::ApplyPaddingI(int twips) {
     Place(arrangement);
 }
 
-void TimeLED::setPaddingI(int twips) {
-    if (twips == m_paddingI && !m_layoutStale) return;
-    const int before = m_paddingI;
-    ApplyPaddingI(twips);
-    EmitIfChanged(before, m_paddingI, &TimeLED::PaddingIChanged);
-}
-
-void TimeLED::ApplySize(int size) {
-    if (size < MinSize) return;
+void TimeLED::Private::ApplySize(int size) {
+    if (size < MinSize) {
+        Ignored("Size", size, "below 9");
+        return;
+    }
     CheckInteger(size);
     LayoutChange change = CurrentLayout();
     change.Size = size;
@@ -361,15 +277,7 @@ void TimeLED::ApplySize(int size) {
     Place(arrangement);
 }
 
-void TimeLED::setSize(int size) {
-    if (size == m_size && !m_layoutStale) return;
-    const int before = m_size;
-    ApplySize(size);
-    EmitIfChanged(before, m_size, &TimeLED::SizeChanged);
-}
-
-// A group's width follows its digit style, so the groups are placed again at once.
-void TimeLED::ApplyLEDType(int type) {
+void TimeLED::Private::ApplyLEDType(int type) {
     LayoutChange change = CurrentLayout();
     change.LEDType = type;
     const Arrangement arrangement = Plan(change);
@@ -379,14 +287,7 @@ void TimeLED::ApplyLEDType(int type) {
     Place(arrangement);
 }
 
-void TimeLED::setLEDType(int type) {
-    if (type == m_ledType && !m_layoutStale) return;
-    const int before = m_ledType;
-    ApplyLEDType(type);
-    EmitIfChanged(before, m_ledType, &TimeLED::LEDTypeChanged);
-}
-
-void TimeLED::ApplyDigitRatio(int ratio) {
+void TimeLED::Private::ApplyDigitRatio(int ratio) {
     LayoutChange change = CurrentLayout();
     change.DigitRatio = ratio;
     const Arrangement arrangement = Plan(change);
@@ -396,14 +297,7 @@ void TimeLED::ApplyDigitRatio(int ratio) {
     Place(arrangement);
 }
 
-void TimeLED::setDigitRatio(int ratio) {
-    if (ratio == m_digitRatio && !m_layoutStale) return;
-    const int before = m_digitRatio;
-    ApplyDigitRatio(ratio);
-    EmitIfChanged(before, m_digitRatio, &TimeLED::DigitRatioChanged);
-}
-
-void TimeLED::ApplyGroupLengths(const QString& lengths) {
+void TimeLED::Private::ApplyGroupLengths(const QString& lengths) {
     const QList<int> places = ParseGroupLengths(lengths);
     LayoutChange change = CurrentLayout();
     if (places.isEmpty()) {
@@ -434,44 +328,24 @@ void TimeLED::ApplyGroupLengths(const QString& lengths) {
     m_pictureStale = true;
 }
 
-void TimeLED::setGroupLengths(const QString& lengths) {
-    if (lengths == m_groupLengths && !m_layoutStale) return;
-    const QString before = m_groupLengths;
-    ApplyGroupLengths(lengths);
-    if (before != m_groupLengths) emit GroupLengthsChanged(m_groupLengths);
-}
-
-void TimeLED::ApplyGroupDividers(const QString& dividers) {
+void TimeLED::Private::ApplyGroupDividers(const QString& dividers) {
     m_groupDividers = dividers;
     m_dividerValues = ParseGroupDividers(dividers);
     m_pictureStale = true;
 }
 
-void TimeLED::setGroupDividers(const QString& dividers) {
-    if (dividers == m_groupDividers) return;
-    ApplyGroupDividers(dividers);
-    emit GroupDividersChanged(m_groupDividers);
-}
-
-void TimeLED::ApplyCaption(float seconds) {
+void TimeLED::Private::ApplyCaption(float seconds) {
     const CaptionPicture picture =
         Picture(seconds, m_backColor, m_separatorColor, m_showSeparators);
     m_caption = seconds;
     Show(picture);
 }
 
-void TimeLED::setCaption(float seconds) {
-    if (seconds == m_caption && !m_pictureStale) return;
-    const float before = m_caption;
-    ApplyCaption(seconds);
-    if (!(before == m_caption)) emit CaptionChanged(m_caption);
-}
-
-void TimeLED::ApplyBackColor(int bgr) {
+void TimeLED::Private::ApplyBackColor(int bgr) {
     const CaptionPicture picture = Picture(m_caption, bgr, m_separatorColor, m_showSeparators);
     const int before = m_backColor;
     m_backColor = bgr;
-    update();
+    q.update();
     for (NumberLED* group : m_groups)
         group->setBackColor(bgr);
     // A hidden dot stays hidden on the new background, also where no divider colours it.
@@ -481,139 +355,279 @@ void TimeLED::ApplyBackColor(int bgr) {
     Show(picture);
 }
 
-void TimeLED::setBackColor(int bgr) {
-    if (bgr == m_backColor && !m_pictureStale) return;
-    const int before = m_backColor;
-    ApplyBackColor(bgr);
-    EmitIfChanged(before, m_backColor, &TimeLED::BackColorChanged);
-}
-
-void TimeLED::ApplyLitColor(int bgr) {
+void TimeLED::Private::ApplyLitColor(int bgr) {
     m_litColor = bgr;
     for (NumberLED* group : m_groups)
         group->setLitColor(bgr);
 }
 
-void TimeLED::setLitColor(int bgr) {
-    if (bgr == m_litColor) return;
-    ApplyLitColor(bgr);
-    emit LitColorChanged(m_litColor);
-}
-
-void TimeLED::ApplySeparatorColor(int bgr) {
+void TimeLED::Private::ApplySeparatorColor(int bgr) {
     const CaptionPicture picture = Picture(m_caption, m_backColor, bgr, m_showSeparators);
     m_separatorColor = bgr;
     Show(picture);
 }
 
-void TimeLED::setSeparatorColor(int bgr) {
-    if (bgr == m_separatorColor && !m_pictureStale) return;
-    const int before = m_separatorColor;
-    ApplySeparatorColor(bgr);
-    EmitIfChanged(before, m_separatorColor, &TimeLED::SeparatorColorChanged);
-}
-
-void TimeLED::setShowSeparators(bool show) {
-    if (show == m_showSeparators) return;
+void TimeLED::Private::ApplyShowSeparators(bool show) {
     const CaptionPicture picture = Picture(m_caption, m_backColor, m_separatorColor, show);
     m_showSeparators = show;
     Show(picture);
-    emit ShowSeparatorsChanged(m_showSeparators);
+}
+
+// ---- the display
+
+TimeLED::TimeLED(QWidget* parent) : ControlSurface(parent), d(std::make_unique<Private>(*this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    d->m_groups.append(d->NewGroup(0));
+    d->m_pairs.append(d->NewPair(0));
+    // A new display is set up as a layout with no keys at all is read.
+    d->LoadNamedValues(PropertyBag());
+}
+
+TimeLED::~TimeLED() = default;
+
+int TimeLED::PaddingD() const {
+    return d->m_paddingD;
+}
+int TimeLED::PaddingH() const {
+    return d->m_paddingH;
+}
+int TimeLED::PaddingV() const {
+    return d->m_paddingV;
+}
+int TimeLED::PaddingI() const {
+    return d->m_paddingI;
+}
+int TimeLED::BackColor() const {
+    return d->m_backColor;
+}
+int TimeLED::LitColor() const {
+    return d->m_litColor;
+}
+float TimeLED::Caption() const {
+    return d->m_caption;
+}
+int TimeLED::Size() const {
+    return d->m_size;
+}
+int TimeLED::LEDType() const {
+    return d->m_ledType;
+}
+int TimeLED::DigitRatio() const {
+    return d->m_digitRatio;
+}
+QString TimeLED::GroupLengths() const {
+    return d->m_groupLengths;
+}
+QString TimeLED::GroupDividers() const {
+    return d->m_groupDividers;
+}
+bool TimeLED::ShowSeparators() const {
+    return d->m_showSeparators;
+}
+int TimeLED::SeparatorColor() const {
+    return d->m_separatorColor;
+}
+QList<float> TimeLED::DividerValues() const {
+    return d->m_dividerValues;
+}
+int TimeLED::GroupCount() const {
+    return int(d->m_groups.size());
+}
+double TimeLED::TwipsWidth() const {
+    return d->m_twipsWidth;
+}
+double TimeLED::TwipsHeight() const {
+    return d->m_twipsHeight;
+}
+
+QPointF TimeLED::GroupTwipsPosition(int index) const {
+    if (index < 0 || index >= d->m_groupTwips.size()) return {};
+    return d->m_groupTwips[index];
+}
+
+QSize TimeLED::sizeHint() const {
+    return QSize(TwipsToPixels(d->m_twipsWidth), TwipsToPixels(d->m_twipsHeight));
+}
+
+void TimeLED::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), FromBgr(d->m_backColor));
+}
+
+// ---- setters: an unchanged value returns early unless it was stored without being shown
+
+void TimeLED::setPaddingD(int twips) {
+    if (twips == d->m_paddingD && !d->m_layoutStale) return;
+    const int before = d->m_paddingD;
+    d->ApplyPadding(&Private::LayoutChange::PaddingD, &Private::m_paddingD, twips, "PaddingD");
+    EmitIfChanged(*this, before, d->m_paddingD, &TimeLED::PaddingDChanged);
+}
+
+void TimeLED::setPaddingH(int twips) {
+    if (twips == d->m_paddingH && !d->m_layoutStale) return;
+    const int before = d->m_paddingH;
+    d->ApplyPadding(&Private::LayoutChange::PaddingH, &Private::m_paddingH, twips, "PaddingH");
+    EmitIfChanged(*this, before, d->m_paddingH, &TimeLED::PaddingHChanged);
+}
+
+void TimeLED::setPaddingV(int twips) {
+    if (twips == d->m_paddingV && !d->m_layoutStale) return;
+    const int before = d->m_paddingV;
+    d->ApplyPadding(&Private::LayoutChange::PaddingV, &Private::m_paddingV, twips, "PaddingV");
+    EmitIfChanged(*this, before, d->m_paddingV, &TimeLED::PaddingVChanged);
+}
+
+void TimeLED::setPaddingI(int twips) {
+    if (twips == d->m_paddingI && !d->m_layoutStale) return;
+    const int before = d->m_paddingI;
+    d->ApplyPaddingI(twips);
+    EmitIfChanged(*this, before, d->m_paddingI, &TimeLED::PaddingIChanged);
+}
+
+void TimeLED::setSize(int size) {
+    if (size == d->m_size && !d->m_layoutStale) return;
+    const int before = d->m_size;
+    d->ApplySize(size);
+    EmitIfChanged(*this, before, d->m_size, &TimeLED::SizeChanged);
+}
+
+void TimeLED::setLEDType(int type) {
+    if (type == d->m_ledType && !d->m_layoutStale) return;
+    const int before = d->m_ledType;
+    d->ApplyLEDType(type);
+    EmitIfChanged(*this, before, d->m_ledType, &TimeLED::LEDTypeChanged);
+}
+
+void TimeLED::setDigitRatio(int ratio) {
+    if (ratio == d->m_digitRatio && !d->m_layoutStale) return;
+    const int before = d->m_digitRatio;
+    d->ApplyDigitRatio(ratio);
+    EmitIfChanged(*this, before, d->m_digitRatio, &TimeLED::DigitRatioChanged);
+}
+
+void TimeLED::setGroupLengths(const QString& lengths) {
+    if (lengths == d->m_groupLengths && !d->m_layoutStale) return;
+    const QString before = d->m_groupLengths;
+    d->ApplyGroupLengths(lengths);
+    if (before != d->m_groupLengths) emit GroupLengthsChanged(d->m_groupLengths);
+}
+
+void TimeLED::setGroupDividers(const QString& dividers) {
+    if (dividers == d->m_groupDividers) return;
+    d->ApplyGroupDividers(dividers);
+    emit GroupDividersChanged(d->m_groupDividers);
+}
+
+void TimeLED::setCaption(float seconds) {
+    if (seconds == d->m_caption && !d->m_pictureStale) return;
+    const float before = d->m_caption;
+    d->ApplyCaption(seconds);
+    if (!(before == d->m_caption)) emit CaptionChanged(d->m_caption);
+}
+
+void TimeLED::setBackColor(int bgr) {
+    if (bgr == d->m_backColor && !d->m_pictureStale) return;
+    const int before = d->m_backColor;
+    d->ApplyBackColor(bgr);
+    EmitIfChanged(*this, before, d->m_backColor, &TimeLED::BackColorChanged);
+}
+
+void TimeLED::setLitColor(int bgr) {
+    if (bgr == d->m_litColor) return;
+    d->ApplyLitColor(bgr);
+    emit LitColorChanged(d->m_litColor);
+}
+
+void TimeLED::setSeparatorColor(int bgr) {
+    if (bgr == d->m_separatorColor && !d->m_pictureStale) return;
+    const int before = d->m_separatorColor;
+    d->ApplySeparatorColor(bgr);
+    EmitIfChanged(*this, before, d->m_separatorColor, &TimeLED::SeparatorColorChanged);
+}
+
+void TimeLED::setShowSeparators(bool show) {
+    if (show == d->m_showSeparators) return;
+    d->ApplyShowSeparators(show);
+    emit ShowSeparatorsChanged(d->m_showSeparators);
+}
+
+// ---- the property system's writes
+
+void TimeLED::writePaddingD(int twips) {
+    WriteQuietly(*this, "PaddingD", twips, [&] { setPaddingD(twips); });
+}
+void TimeLED::writePaddingH(int twips) {
+    WriteQuietly(*this, "PaddingH", twips, [&] { setPaddingH(twips); });
+}
+void TimeLED::writePaddingV(int twips) {
+    WriteQuietly(*this, "PaddingV", twips, [&] { setPaddingV(twips); });
+}
+void TimeLED::writePaddingI(int twips) {
+    WriteQuietly(*this, "PaddingI", twips, [&] { setPaddingI(twips); });
+}
+void TimeLED::writeBackColor(int bgr) {
+    WriteQuietly(*this, "BackColor", bgr, [&] { setBackColor(bgr); });
+}
+void TimeLED::writeLitColor(int bgr) {
+    WriteQuietly(*this, "LitColor", bgr, [&] { setLitColor(bgr); });
+}
+void TimeLED::writeCaption(float seconds) {
+    WriteQuietly(*this, "Caption", seconds, [&] { setCaption(seconds); });
+}
+void TimeLED::writeSize(int size) {
+    WriteQuietly(*this, "Size", size, [&] { setSize(size); });
+}
+void TimeLED::writeLEDType(int type) {
+    WriteQuietly(*this, "LEDType", type, [&] { setLEDType(type); });
+}
+void TimeLED::writeDigitRatio(int ratio) {
+    WriteQuietly(*this, "DigitRatio", ratio, [&] { setDigitRatio(ratio); });
+}
+void TimeLED::writeGroupLengths(const QString& lengths) {
+    WriteQuietly(*this, "GroupLengths", lengths, [&] { setGroupLengths(lengths); });
+}
+void TimeLED::writeGroupDividers(const QString& dividers) {
+    WriteQuietly(*this, "GroupDividers", dividers, [&] { setGroupDividers(dividers); });
+}
+void TimeLED::writeShowSeparators(bool show) {
+    WriteQuietly(*this, "ShowSeparators", show, [&] { setShowSeparators(show); });
+}
+void TimeLED::writeSeparatorColor(int bgr) {
+    WriteQuietly(*this, "SeparatorColor", bgr, [&] { setSeparatorColor(bgr); });
 }
 
 // ---- named values
 
 void TimeLED::ReadProperties(const PropertyBag& bag) {
-    // Each value is applied on its own; one that cannot be applied leaves its property as it was.
-    auto attempt = [](auto&& apply) {
-        try {
-            apply();
-        } catch (const std::exception&) {
-        }
-    };
-    const int oldPaddingH = m_paddingH, oldPaddingV = m_paddingV, oldPaddingD = m_paddingD,
-              oldPaddingI = m_paddingI, oldSize = m_size, oldBack = m_backColor,
-              oldLit = m_litColor, oldSeparator = m_separatorColor, oldType = m_ledType,
-              oldRatio = m_digitRatio;
-    const float oldCaption = m_caption;
-    const bool oldShow = m_showSeparators;
-    const QString oldLengths = m_groupLengths, oldDividers = m_groupDividers;
+    const int oldPaddingH = d->m_paddingH, oldPaddingV = d->m_paddingV, oldPaddingD = d->m_paddingD,
+              oldPaddingI = d->m_paddingI, oldSize = d->m_size, oldBack = d->m_backColor,
+              oldLit = d->m_litColor, oldSeparator = d->m_separatorColor, oldType = d->m_ledType,
+              oldRatio = d->m_digitRatio;
+    const float oldCaption = d->m_caption;
+    const bool oldShow = d->m_showSeparators;
+    const QString oldLengths = d->m_groupLengths, oldDividers = d->m_groupDividers;
 
-    const int back = BagInteger(bag, "PBackColor", DefaultBackColor, Int32Min, Int32Max);
-    attempt([&] { ApplyBackColor(back); });
-    ApplyLitColor(BagInteger(bag, "PLitColor", DefaultLitColor, Int32Min, Int32Max));
-    m_separatorColor = BagInteger(bag, "PDotColor", DefaultSeparatorColor, Int32Min, Int32Max);
-    const int ratio = BagInteger(bag, "PDigitRatio", DefaultDigitRatio, Int32Min, Int32Max);
-    attempt([&] { ApplyDigitRatio(ratio); });
-    const int type = BagInteger(bag, "PLEDType", DefaultLEDType, Int32Min, Int32Max);
-    attempt([&] { ApplyLEDType(type); });
-    // A negative padding is ignored here as it is by the property.
-    if (const int h = BagInteger(bag, "PPaddingH", DefaultPadding, Int16Min, Int16Max); h >= 0)
-        m_paddingH = h;
-    if (const int v = BagInteger(bag, "PPaddingV", DefaultPadding, Int16Min, Int16Max); v >= 0)
-        m_paddingV = v;
-    m_layoutStale = true;
-    const int paddingI = BagInteger(bag, "PPaddingI", DefaultPadding, Int16Min, Int16Max);
-    attempt([&] { ApplyPaddingI(paddingI); });
-    if (const int d = BagInteger(bag, "PPaddingD", DefaultPadding, Int16Min, Int16Max); d >= 0)
-        m_paddingD = d;
-    m_showSeparators = BagBoolean(bag, "PShowSeparators", DefaultShowSeparators);
-    // Size is stored as read, even below 9; only applying it checks it.
-    m_size = BagInteger(bag, "PSize", DefaultSize, Int16Min, Int16Max);
-    m_layoutStale = true;
-    m_pictureStale = true;
-    const QString lengths = BagString(bag, "PGroupLengths", DefaultGroupLengths);
-    attempt([&] { ApplyGroupLengths(lengths); });
-    ApplyGroupDividers(BagString(bag, "PGroupDividers", DefaultGroupDividers));
-    attempt([&] { ApplySize(m_size); });
-    const float caption = BagSingle(bag, "PCaption", DefaultCaption);
-    attempt([&] { ApplyCaption(caption); });
+    d->LoadNamedValues(bag);
 
-    if (m_layoutStale) {
-        // Stored paddings or Size that no layout could follow would make every later change
-        // fail; fall back to the ones on screen.
-        try {
-            Place(Plan(CurrentLayout()));
-        } catch (const std::exception&) {
-            m_paddingH = oldPaddingH;
-            m_paddingV = oldPaddingV;
-            m_paddingD = oldPaddingD;
-            m_size = oldSize;
-            attempt([&] { Place(Plan(CurrentLayout())); });
-        }
-    }
-
-    EmitIfChanged(oldPaddingD, m_paddingD, &TimeLED::PaddingDChanged);
-    EmitIfChanged(oldPaddingH, m_paddingH, &TimeLED::PaddingHChanged);
-    EmitIfChanged(oldPaddingV, m_paddingV, &TimeLED::PaddingVChanged);
-    EmitIfChanged(oldPaddingI, m_paddingI, &TimeLED::PaddingIChanged);
-    EmitIfChanged(oldBack, m_backColor, &TimeLED::BackColorChanged);
-    EmitIfChanged(oldLit, m_litColor, &TimeLED::LitColorChanged);
-    if (!(oldCaption == m_caption)) emit CaptionChanged(m_caption);
-    EmitIfChanged(oldSize, m_size, &TimeLED::SizeChanged);
-    EmitIfChanged(oldType, m_ledType, &TimeLED::LEDTypeChanged);
-    EmitIfChanged(oldRatio, m_digitRatio, &TimeLED::DigitRatioChanged);
-    if (oldLengths != m_groupLengths) emit GroupLengthsChanged(m_groupLengths);
-    if (oldDividers != m_groupDividers) emit GroupDividersChanged(m_groupDividers);
-    if (oldShow != m_showSeparators) emit ShowSeparatorsChanged(m_showSeparators);
-    EmitIfChanged(oldSeparator, m_separatorColor, &TimeLED::SeparatorColorChanged);
+    EmitIfChanged(*this, oldPaddingD, d->m_paddingD, &TimeLED::PaddingDChanged);
+    EmitIfChanged(*this, oldPaddingH, d->m_paddingH, &TimeLED::PaddingHChanged);
+    EmitIfChanged(*this, oldPaddingV, d->m_paddingV, &TimeLED::PaddingVChanged);
+    EmitIfChanged(*this, oldPaddingI, d->m_paddingI, &TimeLED::PaddingIChanged);
+    EmitIfChanged(*this, oldBack, d->m_backColor, &TimeLED::BackColorChanged);
+    EmitIfChanged(*this, oldLit, d->m_litColor, &TimeLED::LitColorChanged);
+    if (!(oldCaption == d->m_caption)) emit CaptionChanged(d->m_caption);
+    EmitIfChanged(*this, oldSize, d->m_size, &TimeLED::SizeChanged);
+    EmitIfChanged(*this, oldType, d->m_ledType, &TimeLED::LEDTypeChanged);
+    EmitIfChanged(*this, oldRatio, d->m_digitRatio, &TimeLED::DigitRatioChanged);
+    if (oldLengths != d->m_groupLengths) emit GroupLengthsChanged(d->m_groupLengths);
+    if (oldDividers != d->m_groupDividers) emit GroupDividersChanged(d->m_groupDividers);
+    if (oldShow != d->m_showSeparators) emit ShowSeparatorsChanged(d->m_showSeparators);
+    EmitIfChanged(*this, oldSeparator, d->m_separatorColor, &TimeLED::SeparatorColorChanged);
 }
 
 void TimeLED::WriteProperties(PropertyBag& bag) const {
-    bag.Write("PPaddingH", m_paddingH, DefaultPadding);
-    bag.Write("PPaddingV", m_paddingV, DefaultPadding);
-    bag.Write("PPaddingI", m_paddingI, DefaultPadding);
-    bag.Write("PPaddingD", m_paddingD, DefaultPadding);
-    bag.Write("PDigitRatio", m_digitRatio, DefaultDigitRatio);
-    bag.Write("PShowSeparators", m_showSeparators, DefaultShowSeparators);
-    bag.Write("PLEDType", m_ledType, DefaultLEDType);
-    bag.Write("PSize", m_size, DefaultSize);
-    bag.Write("PLitColor", m_litColor, DefaultLitColor);
-    bag.Write("PBackColor", m_backColor, DefaultBackColor);
-    bag.Write("PDotColor", m_separatorColor, DefaultSeparatorColor);
-    bag.Write("PCaption", m_caption, DefaultCaption);
-    bag.Write("PGroupLengths", m_groupLengths, DefaultGroupLengths);
-    bag.Write("PGroupDividers", m_groupDividers, DefaultGroupDividers);
+    d->SaveNamedValues(bag);
 }
 
 } // namespace Tickset

@@ -11,6 +11,7 @@
 #include <cmath>
 
 using namespace Tickset;
+using enum TimeKeeper::CountDirectionType;
 
 namespace {
 

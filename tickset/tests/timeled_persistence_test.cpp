@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace Tickset;
+using enum TimeLED::LEDTypeEnum;
+using enum TimeLED::DigitRatioEnum;
 using LedView::Dots;
 using LedView::Groups;
 

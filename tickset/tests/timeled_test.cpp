@@ -15,6 +15,8 @@
 #include <stdexcept>
 
 using namespace Tickset;
+using enum TimeLED::LEDTypeEnum;
+using enum TimeLED::DigitRatioEnum;
 using LedView::Dots;
 using LedView::Groups;
 

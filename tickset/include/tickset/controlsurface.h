@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace Tickset {
 
 // The surface of a Tickset control: turns the input that reaches the control itself into the
@@ -34,6 +36,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // Room for state the surface may need later without changing the class's size.
+    class Private;
+    std::unique_ptr<Private> d_surface;
 };
 
 } // namespace Tickset

@@ -2,19 +2,23 @@
 
 #include "tickset/tickset_export.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-#include <utility>
+#include <memory>
 
 namespace Tickset {
 
 // Named values a control stores with its host's layout. Keys compare without regard to case
-// and keep the order in which they were first written.
+// and keep the order in which they were first written. A bag is a value: copies are independent.
 class TICKSET_EXPORT PropertyBag {
 public:
+    PropertyBag();
+    PropertyBag(const PropertyBag& other);
+    PropertyBag& operator=(const PropertyBag& other);
+    ~PropertyBag();
+
     // The value stored under key, or defaultValue when there is none.
     QVariant Read(const QString& key, const QVariant& defaultValue) const;
     // Stores value under key; a value equal to defaultValue is left out (and drops an older one).
@@ -22,16 +26,15 @@ public:
 
     bool Contains(const QString& key) const;
     void Remove(const QString& key);
-    void Clear() { m_entries.clear(); }
+    void Clear();
     // Keys as first written, in order.
     QStringList Keys() const;
-    qsizetype Count() const { return m_entries.size(); }
-    bool IsEmpty() const { return m_entries.isEmpty(); }
+    qsizetype Count() const;
+    bool IsEmpty() const;
 
 private:
-    qsizetype IndexOf(const QString& key) const;
-
-    QList<std::pair<QString, QVariant>> m_entries;
+    class Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Tickset

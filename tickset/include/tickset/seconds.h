@@ -60,7 +60,8 @@ private:
     constexpr explicit Seconds(std::int64_t ticks) : m_ticks(ticks) {}
     static constexpr std::int64_t Checked(std::int64_t a, std::int64_t b) {
         std::int64_t r = 0;
-        if (__builtin_mul_overflow(a, b, &r)) throw std::overflow_error("seconds value out of range");
+        if (__builtin_mul_overflow(a, b, &r))
+            throw std::overflow_error("seconds value out of range");
         return r;
     }
 

@@ -1,33 +1,35 @@
 #pragma once
 
 #include "tickset/controlsurface.h"
+#include "tickset/propertybag.h"
 #include "tickset/seconds.h"
 #include "tickset/tickset_export.h"
+#include "tickset/timesource.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-
-class QLabel;
 
 namespace Tickset {
 
-class PropertyBag;
-class TimeSource;
-
-enum CountDirectionType : int { Down = 0, Up = 1 };
-
 // Keeps a time in seconds, to the tenth, that counts up or down while it runs. It has no timer:
 // each read of TimeSec measures the time afresh, and the host decides how often to read.
+// The C++ setters throw std::overflow_error for a time beyond the range of Seconds; the same
+// change made through the property system is refused, logged and leaves the keeper as it was.
 class TICKSET_EXPORT TimeKeeper : public ControlSurface {
     Q_OBJECT
-    // Reading TimeSec measures the time and shows it, so the read is not const.
-    Q_PROPERTY(double TimeSec READ TimeSec WRITE setTimeSec)
-    Q_PROPERTY(
-        int CountDirection READ CountDirection WRITE setCountDirection NOTIFY CountDirectionChanged)
-    Q_PROPERTY(bool Running READ Running WRITE setRunning NOTIFY RunningChanged DESIGNABLE false)
+    // Seconds, to the tenth. Reading measures the time and shows it, so the read is not const;
+    // writing sets the time and stops the count, and a negative time is ignored.
+    Q_PROPERTY(double TimeSec READ readTimeSec WRITE writeTimeSec)
+    // 1 (Up) counts up, 0 (Down) down; any other nonzero value counts up and reads back as given.
+    Q_PROPERTY(int CountDirection READ CountDirection WRITE writeCountDirection NOTIFY
+                   CountDirectionChanged)
+    // True while the time counts.
+    Q_PROPERTY(bool Running READ Running WRITE writeRunning NOTIFY RunningChanged DESIGNABLE false)
 
 public:
-    using enum CountDirectionType;
+    enum CountDirectionType : int { Down = 0, Up = 1 };
+    Q_ENUM(CountDirectionType)
 
     explicit TimeKeeper(QWidget* parent = nullptr);
     ~TimeKeeper() override;
@@ -40,10 +42,9 @@ public:
     // As SetTimeSec; a value that is not a finite number of seconds is ignored too.
     void setTimeSec(double seconds);
 
-    // 1 counts up, 0 down; any other nonzero value counts up and reads back as given.
-    int CountDirection() const { return m_countDirection; }
+    int CountDirection() const;
     void setCountDirection(int direction);
-    bool Running() const { return m_running; }
+    bool Running() const;
     void setRunning(bool running);
 
     // A count in progress: the instant it started and the time shown then. Empty while the
@@ -76,17 +77,14 @@ signals:
     void RunningChanged(bool running);
 
 private:
-    bool CountsUp() const { return m_countDirection != 0; }
-    void Show(Seconds value);
+    // The property system's way in: never throws.
+    double readTimeSec();
+    void writeTimeSec(double seconds);
+    void writeCountDirection(int direction);
+    void writeRunning(bool running);
 
-    QLabel* m_label = nullptr;
-    TimeSource* m_source = nullptr;
-    bool m_running = false;
-    int m_countDirection = Down;
-    Seconds m_baseTime;
-    Seconds m_elapsed;
-    bool m_started = false;
-    std::int64_t m_startMs = 0;
+    class Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Tickset

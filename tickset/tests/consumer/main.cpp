@@ -4,6 +4,7 @@
 #include <tickset/timesource.h>
 
 #include <QApplication>
+#include <QMetaEnum>
 
 #include <cstdio>
 
@@ -23,6 +24,14 @@ int main(int argc, char* argv[]) {
     if (!display) return 4;
     display->setCaption(65);
     if (display->GroupCount() != 2 || display->TwipsWidth() <= 0) return 5;
+    // The enumerations travel with the class, by name as well as by value.
+    const QMetaEnum types = QMetaEnum::fromType<Tickset::TimeLED::LEDTypeEnum>();
+    if (types.keyToValue("CircleLED") != Tickset::TimeLED::CircleLED) return 6;
+    if (!display->setProperty("LEDType", int(Tickset::TimeLED::CircleLED))) return 7;
+    if (display->LEDType() != 1) return 8;
+    // A size no layout can take is refused through the property system, not thrown.
+    display->setProperty("Size", 70000);
+    if (display->Size() != 45) return 9;
     std::puts("TimeSec 12.5");
     return 0;
 }

@@ -1,0 +1,3 @@
+#include "leddigitslog.h"
+
+Q_LOGGING_CATEGORY(lcLedDigits, "tallymat.leddigits", QtInfoMsg)
