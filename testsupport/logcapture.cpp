@@ -1,5 +1,7 @@
 #include "logcapture.h"
 
+#include <QLoggingCategory>
+
 namespace {
 LogCapture* current = nullptr;
 } // namespace
@@ -9,7 +11,13 @@ LogCapture::LogCapture() : m_outer(current) {
     m_previous = qInstallMessageHandler(&LogCapture::Handle);
 }
 
+LogCapture::LogCapture(const char* category) : LogCapture() {
+    m_watched = category;
+    QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(QLatin1String(category)));
+}
+
 LogCapture::~LogCapture() {
+    if (!m_watched.isEmpty()) QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(m_previous);
     current = m_outer;
 }
@@ -26,6 +34,17 @@ QStringList LogCapture::Messages(const char* category) const {
     for (const Line& line : Of(category))
         texts << line.text;
     return texts;
+}
+
+QStringList LogCapture::Lines() const {
+    QStringList lines;
+    for (const Line& line : Of(m_watched.constData())) {
+        const char* level = line.type == QtDebugMsg  ? "debug"
+                            : line.type == QtInfoMsg ? "info"
+                                                     : "warning";
+        lines << QStringLiteral("%1: %2").arg(QLatin1String(level), line.text);
+    }
+    return lines;
 }
 
 void LogCapture::Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,10 @@ public:
         QString text;
     };
 
+    // Everything, as logged.
     LogCapture();
+    // One category alone, with its debug messages turned on for the while.
+    explicit LogCapture(const char* category);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -25,11 +29,14 @@ public:
     QList<Line> Of(const char* category) const;
     // Their texts alone.
     QStringList Messages(const char* category) const;
+    // The watched category's lines as "debug: text", "info: text" or "warning: text".
+    QStringList Lines() const;
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
     QList<Line> m_lines;
+    QByteArray m_watched;
     QtMessageHandler m_previous = nullptr;
     LogCapture* m_outer = nullptr;
 };
