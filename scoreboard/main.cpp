@@ -13,6 +13,7 @@
 #include "settings/feedsettings.h"
 #include "settings/mqttsettings.h"
 #include "settings/qsettingsstore.h"
+#include "starttrace.h"
 #include "tallymatlogo.h"
 
 #include <QApplication>
@@ -54,13 +55,16 @@ int main(int argc, char* argv[]) {
     if (const QString file = ExportBoutsArgument(argc, argv); !file.isEmpty())
         return ExportBoutsAndQuit(argc, argv, file);
 
+    StartTrace::Mark("main");
     QApplication app(argc, argv);
+    StartTrace::Mark("application");
     NameTheProgram();
     QApplication::setWindowIcon(TallymatLogo(256));
 
     Journal journal(JournalFolder());
     QString refused;
     const std::optional<MatchState> restore = JournalledMatch(journal, &refused);
+    StartTrace::Mark("journal");
 
     modWrestling settings;
     QSettingsStore store;
@@ -90,12 +94,15 @@ int main(int argc, char* argv[]) {
         mqtt.ApplySettings();
     };
 
+    StartTrace::Mark("feed-and-broker");
     auto* splash = new frmSplash(settings, store, platform);
+    StartTrace::Mark("splash-built");
     if (restore && MatchJournal::WorthRestoring(*restore))
         splash->ShowRestored(RestoredSummary(*restore));
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&](QWidget* opened) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board) return;
+        StartTrace::MarkFirstFrame(board, "board-shown");
         MatchJournal::Seams seams;
         seams.Clock = platform.Clock;
         seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -110,7 +117,10 @@ int main(int argc, char* argv[]) {
         FollowScoreboard(feed, *board);
         QObject::connect(board, &frmScoreboard::MatchChanged, &mqtt, &MatPublisher::PublishMatch);
         mqtt.PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
+        StartTrace::Mark("board-followed");
     });
+    StartTrace::MarkFirstFrame(splash, "splash-shown");
+    StartTrace::MarkFirstClick();
     splash->show();
     const int result = QApplication::exec();
     // "offline" as a goodbye, so the overview greys this mat at once rather than on the Will.
