@@ -90,7 +90,6 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     picLogo->setPixmap(TallymatLogo(140));
     picLogo->installEventFilter(this);
     frameSplash->installEventFilter(this);
-    setWindowIcon(TallymatLogo(256));
 
     Load();
 }

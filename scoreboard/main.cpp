@@ -1,6 +1,7 @@
 #include "boutexport.h"
 #include "feed/followscoreboard.h"
 #include "feed/livefeed.h"
+#include "firstframe.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "journal.h"
@@ -59,13 +60,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     StartTrace::Mark("application");
     NameTheProgram();
-    QApplication::setWindowIcon(TallymatLogo(256));
 
-    Journal journal(JournalFolder());
+    // Declared first, so the journal outlives everything that reports to it.
+    std::optional<Journal> journal;
+    std::optional<MatchState> restore;
     QString refused;
-    const std::optional<MatchState> restore = JournalledMatch(journal, &refused);
-    StartTrace::Mark("journal");
-
     modWrestling settings;
     QSettingsStore store;
     Platform platform = Platform::Real();
@@ -93,16 +92,31 @@ int main(int argc, char* argv[]) {
         feed.ApplySettings();
         mqtt.ApplySettings();
     };
-
     StartTrace::Mark("feed-and-broker");
+
     auto* splash = new frmSplash(settings, store, platform);
     StartTrace::Mark("splash-built");
-    if (restore && MatchJournal::WorthRestoring(*restore))
-        splash->ShowRestored(RestoredSummary(*restore));
+
+    // Opening the journal (SQLite and its driver) waits until the splash is on the screen,
+    // and happens in any case before a scoreboard exists, so the match is never lost.
+    const auto readJournal = [&] {
+        if (journal) return;
+        journal.emplace(JournalFolder());
+        restore = JournalledMatch(*journal, &refused);
+        StartTrace::Mark("journal");
+    };
+    FirstFrame::Then(splash, [&, splash] {
+        readJournal();
+        if (restore && MatchJournal::WorthRestoring(*restore))
+            splash->ShowRestored(RestoredSummary(*restore));
+        // Drawn only now: the splash's first frame does not show it.
+        QApplication::setWindowIcon(TallymatLogo(256));
+    });
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&](QWidget* opened) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board) return;
         StartTrace::MarkFirstFrame(board, "board-shown");
+        readJournal();
         MatchJournal::Seams seams;
         seams.Clock = platform.Clock;
         seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -111,7 +125,7 @@ int main(int argc, char* argv[]) {
             QMetaObject::invokeMethod(
                 board, [board, show, text] { show(board, text); }, Qt::QueuedConnection);
         };
-        auto* bouts = new MatchJournal(journal, *board, seams, restore); // the board's child
+        auto* bouts = new MatchJournal(*journal, *board, seams, restore); // the board's child
         QObject::connect(bouts, &MatchJournal::BoutLogged, &mqtt, &MatPublisher::PublishBout);
         if (!refused.isEmpty()) seams.Notify(refused);
         FollowScoreboard(feed, *board);

@@ -1,44 +1,34 @@
 #include "starttrace.h"
 
+#include "firstframe.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-// Removes itself at the first matching event, so a traced run pays for one look per event
-// only until the moment it waits for has passed.
-class FirstEventWatch : public QObject {
+// Marks the first left-button release the program receives, then stops looking.
+class ClickWatch : public QObject {
 public:
-    FirstEventWatch(QObject* watched, QEvent::Type type, const char* what)
-        : QObject(watched), m_type(type), m_what(what) {}
+    using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != m_type) return false;
-        if (m_type == QEvent::MouseButtonRelease &&
+        if (m_done || event->type() != QEvent::MouseButtonRelease ||
             static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
-        watched->removeEventFilter(this);
-        if (m_type == QEvent::Paint) {
-            // The backing store is flushed right after the paint that this event begins.
-            QTimer::singleShot(0, [what = m_what] { StartTrace::Mark(what); });
-        } else {
-            StartTrace::Mark(m_what);
-        }
+            return QObject::eventFilter(watched, event);
+        m_done = true;
+        StartTrace::Mark("click");
+        QCoreApplication::instance()->removeEventFilter(this);
         deleteLater();
         return false;
     }
 
 private:
-    QEvent::Type m_type;
-    const char* m_what;
+    bool m_done = false;
 };
 
 } // namespace
@@ -58,12 +48,12 @@ void StartTrace::Mark(const char* what) {
 }
 
 void StartTrace::MarkFirstFrame(QWidget* window, const char* what) {
-    if (!Enabled() || !window) return;
-    window->installEventFilter(new FirstEventWatch(window, QEvent::Paint, what));
+    if (!Enabled()) return;
+    FirstFrame::Then(window, [what] { Mark(what); });
 }
 
 void StartTrace::MarkFirstClick() {
     if (!Enabled()) return;
     QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(new FirstEventWatch(app, QEvent::MouseButtonRelease, "click"));
+    app->installEventFilter(new ClickWatch(app));
 }
