@@ -58,10 +58,13 @@ public:
     void ToggleFullScreen();
 
     // ---- match clock and riding time (frmscoreboardclock.cpp) ----
-    // The tick: shows the clock and the lead, and at zero sounds the buzzer and stops.
+    // The tick: shows the clock and the lead, and at zero sounds the buzzer and stops; then
+    // arms the next tick.
     void UpdateClocks();
     // tmrClock1's handler: the tick, announcing the match when the clock ran out.
     void OnTick();
+    // The time source's instant the next tick is armed for; empty while nothing runs.
+    std::optional<std::int64_t> NextTickMs() const;
     void UpdateAdStatus();
     void UpdateAdColors();
 
@@ -192,8 +195,17 @@ private:
     // The riding-time point in the leader's colour, where the rule set scores riding time.
     void ShowRidingPoint(Tickset::Seconds home, Tickset::Seconds guest);
     void ResetAdvantageTimes();
-    // The tick runs while the match clock or a medical timer runs, and only then.
-    void StopTickWhenIdle();
+    // The tick runs while the match clock or a medical timer runs, and only then. It wakes
+    // when a running display next shows another digit, and at the clock's run-out, rather than
+    // at a fixed rate. tenth: the tenth of a second of the time source at or before the reading
+    // of clock and of the riding times last shown, so a wake worked out from them is never late.
+    void ArmTick(std::int64_t tenth, Tickset::Seconds clock);
+    // As ArmTick, from a fresh reading, for changes made between ticks.
+    void RearmTick();
+    // What the riding time keeper shows in the given tenth, as last shown while it stands.
+    Tickset::Seconds RidingAt(const Tickset::TimeKeeper& keeper, Tickset::Seconds shown,
+                              std::int64_t tenth) const;
+    void UpdateAdColors(Tickset::Seconds home, Tickset::Seconds guest);
 
     // buzzer
     void OpenBuzzer();
@@ -203,4 +215,7 @@ private:
     QShortcut* m_leaveFullScreen = nullptr;
     QMetaObject::Connection m_focusWatch;
     MatchState m_announced;
+    // The riding times as last shown; each keeper is read once per tick.
+    Tickset::Seconds m_homeRiding, m_guestRiding;
+    std::optional<std::int64_t> m_wakeMs;
 };

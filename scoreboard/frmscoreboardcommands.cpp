@@ -156,8 +156,8 @@ void frmScoreboard::StartStopClock() {
         Medical.StopAll();
         ShowMedical();
         Count.StartClock(0);
-        tmrClock1->start();
     }
+    // Arms the tick for the clock's next digit, or stops it.
     UpdateAdStatus();
 }
 
@@ -219,10 +219,9 @@ void frmScoreboard::ToggleMedical(Side side, MedicalTimer timer) {
     if (!Medical.IsShowing(side, timer) && Count.IsClockRunning(0)) StartStopClock();
     Medical.Toggle(side, timer, rules);
     ShowMedical();
-    if (Medical.AnyRunning()) tmrClock1->start();
     // An allowance already used up runs out at once, as a clock started at zero does.
     UpdateMedical();
-    StopTickWhenIdle();
+    RearmTick();
 }
 
 void frmScoreboard::ClearRidingTimeFor(int periodBefore) {
@@ -232,6 +231,8 @@ void frmScoreboard::ClearRidingTimeFor(int periodBefore) {
         if (cleared != 0 && cleared == period) {
             ResetAdvantageTimes();
             RefreshAdvantage();
+            // A lead shown in whole seconds may now show tenths.
+            RearmTick();
         }
 }
 

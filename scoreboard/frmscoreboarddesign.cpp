@@ -1,8 +1,8 @@
 // The scoreboard's controls, their design positions (twips) and their colours.
 #include "frmscoreboard.h"
 
-#include "displayfocus.h"
 #include "cachedlabel.h"
+#include "displayfocus.h"
 #include "ledcolor.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
@@ -161,7 +161,8 @@ void frmScoreboard::CreateControls() {
 
     tmrClock1 = new QTimer(this);
     tmrClock1->setObjectName(QStringLiteral("tmrClock1"));
-    tmrClock1->setInterval(40);
+    // Armed afresh at each tick for the instant the next digit changes (ArmTick).
+    tmrClock1->setSingleShot(true);
     tmrClock1->setTimerType(Qt::PreciseTimer);
     connect(tmrClock1, &QTimer::timeout, this, &frmScoreboard::OnTick);
 

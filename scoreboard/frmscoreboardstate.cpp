@@ -88,7 +88,6 @@ void frmScoreboard::RestoreState(const MatchState& state) {
     if (c.Running) {
         Count.StartClock(0);
         Count.ClockStartMs[0] = c.StartedAtMs;
-        tmrClock1->start();
     }
 
     RestoreKeeper(*tkHomeAd, state.HomeRiding);
@@ -98,8 +97,8 @@ void frmScoreboard::RestoreState(const MatchState& state) {
                                                                : ArrowUp;
     Medical.SetState(MedicalTimers::Side::Home, state.HomeMedical);
     Medical.SetState(MedicalTimers::Side::Guest, state.GuestMedical);
-    if (Medical.AnyRunning()) tmrClock1->start();
     ShowMedical();
+    // Arms the tick for whatever runs.
     UpdateAdStatus();
     NoteChanges(QLatin1String(ChangeReason::Restored));
 }

@@ -3,6 +3,7 @@
 #include "frmscoreboard.h"
 #include "settings/modsettings.h"
 #include "settings/settingsstore.h"
+#include "starttrace.h"
 #include "tallymatlogo.h"
 #include "twips.h"
 
@@ -89,7 +90,6 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     picLogo->setPixmap(TallymatLogo(140));
     picLogo->installEventFilter(this);
     frameSplash->installEventFilter(this);
-    setWindowIcon(TallymatLogo(256));
 
     Load();
 }
@@ -139,6 +139,7 @@ void frmSplash::GoScore() {
     m_gone = true;
     // The scoreboard is shown before the splash goes, so the program never has no window.
     auto* scoreboard = new frmScoreboard(m_settings, m_platform);
+    StartTrace::Mark("board-built");
     scoreboard->show();
     emit ScoreboardOpened(scoreboard);
     close();

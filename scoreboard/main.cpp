@@ -1,6 +1,7 @@
 #include "boutexport.h"
 #include "feed/followscoreboard.h"
 #include "feed/livefeed.h"
+#include "firstframe.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "journal.h"
@@ -13,6 +14,7 @@
 #include "settings/feedsettings.h"
 #include "settings/mqttsettings.h"
 #include "settings/qsettingsstore.h"
+#include "starttrace.h"
 #include "tallymatlogo.h"
 
 #include <QApplication>
@@ -54,14 +56,15 @@ int main(int argc, char* argv[]) {
     if (const QString file = ExportBoutsArgument(argc, argv); !file.isEmpty())
         return ExportBoutsAndQuit(argc, argv, file);
 
+    StartTrace::Mark("main");
     QApplication app(argc, argv);
+    StartTrace::Mark("application");
     NameTheProgram();
-    QApplication::setWindowIcon(TallymatLogo(256));
 
-    Journal journal(JournalFolder());
+    // Declared first, so the journal outlives everything that reports to it.
+    std::optional<Journal> journal;
+    std::optional<MatchState> restore;
     QString refused;
-    const std::optional<MatchState> restore = JournalledMatch(journal, &refused);
-
     modWrestling settings;
     QSettingsStore store;
     Platform platform = Platform::Real();
@@ -89,13 +92,31 @@ int main(int argc, char* argv[]) {
         feed.ApplySettings();
         mqtt.ApplySettings();
     };
+    StartTrace::Mark("feed-and-broker");
 
     auto* splash = new frmSplash(settings, store, platform);
-    if (restore && MatchJournal::WorthRestoring(*restore))
-        splash->ShowRestored(RestoredSummary(*restore));
+    StartTrace::Mark("splash-built");
+
+    // Opening the journal (SQLite and its driver) waits until the splash is on the screen,
+    // and happens in any case before a scoreboard exists, so the match is never lost.
+    const auto readJournal = [&] {
+        if (journal) return;
+        journal.emplace(JournalFolder());
+        restore = JournalledMatch(*journal, &refused);
+        StartTrace::Mark("journal");
+    };
+    FirstFrame::Then(splash, [&, splash] {
+        readJournal();
+        if (restore && MatchJournal::WorthRestoring(*restore))
+            splash->ShowRestored(RestoredSummary(*restore));
+        // Drawn only now: the splash's first frame does not show it.
+        QApplication::setWindowIcon(TallymatLogo(256));
+    });
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&](QWidget* opened) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board) return;
+        StartTrace::MarkFirstFrame(board, "board-shown");
+        readJournal();
         MatchJournal::Seams seams;
         seams.Clock = platform.Clock;
         seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -104,13 +125,16 @@ int main(int argc, char* argv[]) {
             QMetaObject::invokeMethod(
                 board, [board, show, text] { show(board, text); }, Qt::QueuedConnection);
         };
-        auto* bouts = new MatchJournal(journal, *board, seams, restore); // the board's child
+        auto* bouts = new MatchJournal(*journal, *board, seams, restore); // the board's child
         QObject::connect(bouts, &MatchJournal::BoutLogged, &mqtt, &MatPublisher::PublishBout);
         if (!refused.isEmpty()) seams.Notify(refused);
         FollowScoreboard(feed, *board);
         QObject::connect(board, &frmScoreboard::MatchChanged, &mqtt, &MatPublisher::PublishMatch);
         mqtt.PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
+        StartTrace::Mark("board-followed");
     });
+    StartTrace::MarkFirstFrame(splash, "splash-shown");
+    StartTrace::MarkFirstClick();
     splash->show();
     const int result = QApplication::exec();
     // "offline" as a goodbye, so the overview greys this mat at once rather than on the Will.

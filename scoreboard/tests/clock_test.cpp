@@ -20,7 +20,7 @@ protected:
 TEST_F(ClockTest, CountsDownToTheTenthAndSoundsOnceAtZero) {
     Type(Clock(), QStringLiteral("s"));
     EXPECT_TRUE(board->tmrClock1->isActive());
-    EXPECT_EQ(board->tmrClock1->interval(), 40);
+    EXPECT_EQ(board->NextTickMs(), clock.NowMs() + 1000) << "wakes when 1:59 is due";
     const struct {
         int advanceMs;
         const char* shows;
