@@ -5,7 +5,7 @@
 #include "journal.h"
 #include "matchjournal.h"
 #include "lumiseg.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 

@@ -68,7 +68,7 @@ void frmOverview::Arrange() {
     for (const QString& mat : mats)
         if (!m_tiles.contains(mat)) m_tiles.insert(mat, new MatTile(mat, this));
     while (m_grid->count() > 0)
-        m_grid->takeAt(0);
+        delete m_grid->takeAt(0); // the item only; the tile stays, to be placed again
     m_columns = Columns(int(mats.size()), width(), height());
     for (int i = 0; i < mats.size(); ++i)
         m_grid->addWidget(m_tiles[mats[i]], i / m_columns, i % m_columns);

@@ -8,7 +8,7 @@
 #include "journal.h"
 #include "lumiseg.h"
 #include "matchjournal.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 

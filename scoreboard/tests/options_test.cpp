@@ -3,7 +3,7 @@
 #include "options/dialogs.h"
 #include "options/showoptionsdialog.h"
 #include "scoreboardfixture.h"
-#include "settings/memorysettingsstore.h"
+#include "memorysettingsstore.h"
 #include "settings/modsettings.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "frmscoreboard.h"
 #include "lumiseg.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "picturebox.h"
 #include "tickset/timesource.h"

@@ -1,9 +1,9 @@
 // The start window: settings at load, and the way on to the scoreboard.
 #include "frmsplash.h"
 #include "lumiseg.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
-#include "settings/memorysettingsstore.h"
+#include "memorysettingsstore.h"
 #include "settings/qsettingsstore.h"
 #include "tickset/timesource.h"
 

@@ -6,7 +6,7 @@
 #include "livefeed.h"
 #include "lumiseg.h"
 #include "matchstate.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 

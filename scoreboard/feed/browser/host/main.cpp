@@ -5,7 +5,7 @@
 #include "followscoreboard.h"
 #include "frmscoreboard.h"
 #include "livefeed.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 

@@ -4,7 +4,7 @@
 #include "frmscoreboard.h"
 #include "keychainvault.h"
 #include "matpublisher.h"
-#include "media/fakewavplayer.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "mqtttesthost.h"
 #include "tickset/timesource.h"
