@@ -7,11 +7,7 @@ class BuzzerTest : public ScoreboardTest {
 protected:
     void OpenWithFile(bool exists) {
         settings.BuzzerFile = folder.filePath(QStringLiteral("horn.wav"));
-        if (exists) {
-            QFile f(settings.BuzzerFile);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("RIFF");
-        }
+        if (exists) GiveBuzzerFile();
         Open();
     }
     void Press() { Type(board->pledClock.front(), QStringLiteral("b")); }

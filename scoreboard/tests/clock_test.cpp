@@ -6,11 +6,7 @@
 class ClockTest : public ScoreboardTest {
 protected:
     void SetUp() override {
-        settings.BuzzerFile = folder.filePath(QStringLiteral("buzzer.wav"));
-        QFile f(settings.BuzzerFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RIFF");
-        f.close();
+        GiveBuzzerFile(QStringLiteral("buzzer.wav"));
         Open();
     }
     QWidget* Clock() const { return board->pledClock.front(); }

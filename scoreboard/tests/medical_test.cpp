@@ -24,11 +24,7 @@ struct Side {
 class MedicalTest : public ScoreboardTest {
 protected:
     void OpenWith(RuleSetId rules) {
-        settings.BuzzerFile = folder.filePath(QStringLiteral("horn.wav"));
-        QFile f(settings.BuzzerFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RIFF");
-        f.close();
+        GiveBuzzerFile();
         settings.RuleSet = rules;
         clock.SetMs(43'200'000); // every case starts on a tenth
         Open();

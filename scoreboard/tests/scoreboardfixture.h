@@ -1,13 +1,14 @@
 #pragma once
 
+#include "fakewavplayer.h"
 #include "frmscoreboard.h"
 #include "lumiseg.h"
-#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "picturebox.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,15 @@ protected:
         delete board;
         board = MakeBoard();
         beeps = 0;
+    }
+
+    // Points the settings at a buzzer file in the fixture's folder; the fake player needs only
+    // that it exists.
+    void GiveBuzzerFile(const QString& name = QStringLiteral("horn.wav")) {
+        settings.BuzzerFile = folder.filePath(name);
+        QFile f(settings.BuzzerFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RIFF");
     }
 
     // A window on this fixture's clock, buzzer and counters; the caller owns it.

@@ -18,11 +18,7 @@ constexpr std::int64_t Noon = 43'200'000;
 class TickTest : public ScoreboardTest {
 protected:
     void SetUp() override {
-        settings.BuzzerFile = folder.filePath(QStringLiteral("buzzer.wav"));
-        QFile f(settings.BuzzerFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RIFF");
-        f.close();
+        GiveBuzzerFile(QStringLiteral("buzzer.wav"));
         settings.RuleSet = RuleSetId::Nfhs;
         Open();
     }
