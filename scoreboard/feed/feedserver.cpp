@@ -24,7 +24,7 @@ FeedServer::FeedServer(Tickset::TimeSource& clock, QString programVersion, FeedL
       m_limits(limits), m_tcp(new QTcpServer(this)),
       m_upgrader(
           new QWebSocketServer(QStringLiteral("Tallymat"), QWebSocketServer::NonSecureMode, this)),
-      m_keepAlive(new QTimer(this)) {
+      m_keepAlive(new QTimer(this)), m_deadlines(new QTimer(this)) {
     // The handshake itself is the WebSocket module's; this server only picks the requests
     // that ask for it, so the upgrader never listens on a port of its own.
     m_upgrader->setHandshakeTimeout(m_limits.RequestTimeoutMs);
@@ -33,6 +33,8 @@ FeedServer::FeedServer(Tickset::TimeSource& clock, QString programVersion, FeedL
     connect(m_tcp, &QTcpServer::newConnection, this, &FeedServer::Accept);
     m_keepAlive->setInterval(m_limits.PingIntervalMs);
     connect(m_keepAlive, &QTimer::timeout, this, &FeedServer::KeepAlive);
+    m_deadlines->setInterval(m_limits.DeadlineCheckMs);
+    connect(m_deadlines, &QTimer::timeout, this, &FeedServer::CloseOverdue);
 }
 
 FeedServer::~FeedServer() {
@@ -47,6 +49,7 @@ bool FeedServer::Listen(const QHostAddress& address, quint16 port) {
         return false;
     }
     m_error.clear();
+    m_hostNames = FeedHostNames::ForBinding(address);
     return true;
 }
 
@@ -58,6 +61,7 @@ void FeedServer::Stop() {
         page->deleteLater();
     }
     m_pages.clear();
+    m_deadlines->stop();
     for (const QPointer<QTcpSocket>& socket : std::as_const(m_upgrading))
         if (socket) socket->abort();
     m_upgrading.clear();
@@ -101,21 +105,78 @@ void FeedServer::Publish(const QJsonObject& state) {
 }
 
 void FeedServer::Accept() {
+    CloseOverdue();
     while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
-        if (m_pages.size() >= m_limits.MaxPageConnections) {
-            qCDebug(lcFeed) << "Connection refused: already" << m_pages.size() << "open";
+        if (m_pages.size() >= m_limits.MaxPageConnections && !MakeRoom()) {
+            qCDebug(lcFeed) << "Connection refused: already" << m_pages.size()
+                            << "requests being answered";
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        auto* page = new PageConnection(socket, m_limits, this);
+        auto* page = new PageConnection(socket, m_limits, m_clock.NowMs(), this);
         m_pages.append(page);
+        connect(page, &PageConnection::HeadProgress, this, &FeedServer::CloseOverdue);
         connect(page, &PageConnection::HeadReceived, this, &FeedServer::Route);
         connect(page, &PageConnection::Finished, this, [this](PageConnection* done) {
             m_pages.removeOne(done);
             done->deleteLater();
+            if (m_pages.isEmpty()) m_deadlines->stop();
         });
+        if (!m_deadlines->isActive()) m_deadlines->start();
     }
+}
+
+void FeedServer::CloseOverdue() {
+    const std::int64_t now = m_clock.NowMs();
+    // Closing one takes it off the list; the copy keeps the walk valid.
+    const QList<PageConnection*> pages = m_pages;
+    for (PageConnection* page : pages) {
+        if (!page->Overdue(now)) continue;
+        qCDebug(lcFeed) << (page->ReadingHead() ? "Connection closed: its request head took"
+                                                : "Connection closed: its answer was not taken in")
+                        << m_limits.RequestTimeoutMs << "ms";
+        page->Abort();
+    }
+}
+
+bool FeedServer::MakeRoom() {
+    // The list is in the order of arrival: the first one still sending has been at it longest.
+    for (PageConnection* page : std::as_const(m_pages)) {
+        if (!page->ReadingHead()) continue;
+        qCDebug(lcFeed) << "Connection closed: all" << m_pages.size()
+                        << "places taken, and its request head is the oldest unfinished";
+        page->Abort();
+        return true;
+    }
+    return false;
+}
+
+bool FeedServer::RefuseForeign(PageConnection* connection, const HttpRequestHead& head) {
+    // A request without Host comes from no browser (they all send one), so from no other
+    // site's page either.
+    const int hosts = int(std::ranges::count_if(
+        head.Headers, [](const auto& header) { return header.first == "host"; }));
+    if (hosts > 1) {
+        qCDebug(lcFeed) << "Request refused: more than one Host";
+        connection->Answer(HttpResponse::Error(400));
+        return true;
+    }
+    if (hosts == 1 && !m_hostNames.AllowsHost(head.Header("host"))) {
+        qCDebug(lcFeed) << "Request refused: Host" << head.Header("host").left(100)
+                        << "is not a name of this computer";
+        connection->Answer(HttpResponse::Error(403));
+        return true;
+    }
+    // A page the feed served sends its own origin, OBS and programs send none; any other
+    // origin is another site's page.
+    if (head.HasHeader("origin") && !m_hostNames.AllowsOrigin(head.Header("origin"))) {
+        qCDebug(lcFeed) << "Request refused: Origin" << head.Header("origin").left(100)
+                        << "is another site";
+        connection->Answer(HttpResponse::Error(403));
+        return true;
+    }
+    return false;
 }
 
 void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) {
@@ -124,6 +185,7 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
         connection->Answer(HttpResponse::Error(head.RefusalStatus));
         return;
     }
+    if (RefuseForeign(connection, head)) return;
     const bool headOnly = head.Method == "HEAD";
     if (head.Method != "GET" && !headOnly) {
         connection->Answer(HttpResponse::Error(405, "Allow: GET, HEAD"));

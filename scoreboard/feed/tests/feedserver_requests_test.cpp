@@ -2,6 +2,7 @@
 // everything else, one connection at a time.
 #include "feedclientkit.h"
 #include "feedserver.h"
+#include "logcapture.h"
 #include "tickset/timesource.h"
 
 #include <QFile>
@@ -178,15 +179,30 @@ TEST(FeedRequests, PagesAreTheFilesShippedWithTheProgram) {
 TEST(FeedRequests, AHeadThatNeverEndsIsCutOffAtTheDeadline) {
     Tickset::ManualTimeSource clock;
     FeedLimits limits;
-    limits.RequestTimeoutMs = 100;
+    limits.DeadlineCheckMs = 10;
     FeedServer server(clock, QStringLiteral("1.0"), limits);
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
-    const Exchange slow = Send(server.Port(), "GET /board.html HTTP/1.1\r\nHost: x\r\n");
-    EXPECT_TRUE(slow.Closed);
-    EXPECT_EQ(StatusOf(slow.Received), 0);
+    LogCapture log("tallymat.feed");
+    QTcpSocket slow;
+    slow.connectToHost(QHostAddress::LocalHost, server.Port());
+    ASSERT_TRUE(slow.waitForConnected(DeadlineMs));
+    slow.write("GET /board.html HTTP/1.1\r\nHost: x\r\n");
+    QTest::qWait(50);
+    clock.AdvanceMs(limits.RequestTimeoutMs - 1);
+    QTest::qWait(50);
+    EXPECT_EQ(slow.state(), QAbstractSocket::ConnectedState) << "a millisecond early";
+
+    clock.AdvanceMs(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.state() == QAbstractSocket::UnconnectedState; },
+                                DeadlineMs));
+    EXPECT_TRUE(slow.readAll().isEmpty());
+    EXPECT_EQ(log.Lines(), QStringList{QStringLiteral(
+                               "debug: Connection closed: its request head took 5000 ms")});
 }
 
-TEST(FeedRequests, AtMost32RequestsAtOnce) {
+// The places for requests being read are shared by everyone; one that is still sending its
+// head when all are taken gives its place to the newcomer, oldest first.
+TEST(FeedRequests, ANewRequestTakesThePlaceOfTheOldestUnfinishedHead) {
     Tickset::ManualTimeSource clock;
     FeedServer server(clock, QStringLiteral("1.0"));
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
@@ -196,17 +212,16 @@ TEST(FeedRequests, AtMost32RequestsAtOnce) {
         idle.back()->connectToHost(QHostAddress::LocalHost, server.Port());
         ASSERT_TRUE(idle.back()->waitForConnected(DeadlineMs));
         idle.back()->write("GET /board.html HTTP/1.1\r\n");
+        // One at a time, so that the server sees them in this order.
+        QTest::qWait(5);
     }
     QTest::qWait(50);
     const Exchange extra = Send(server.Port(), Get("/board.html"));
-    EXPECT_TRUE(extra.Closed);
-    EXPECT_EQ(StatusOf(extra.Received), 0);
-
-    for (auto& socket : idle)
-        socket->abort();
+    EXPECT_EQ(StatusOf(extra.Received), 200);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return StatusOf(Send(server.Port(), Get("/board.html")).Received) == 200; },
-        DeadlineMs));
+        [&] { return idle.front()->state() == QAbstractSocket::UnconnectedState; }, DeadlineMs));
+    for (std::size_t i = 1; i < idle.size(); ++i)
+        EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
 }
 
 } // namespace
