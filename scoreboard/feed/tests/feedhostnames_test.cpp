@@ -109,7 +109,8 @@ int StatusAnswered(quint16 port, const QByteArray& request) {
     if (!socket.waitForConnected(DeadlineMs)) return -1;
     socket.write(request);
     QByteArray answer;
-    QTest::qWaitFor(
+    // A server that never answers shows as no status at all.
+    (void)QTest::qWaitFor(
         [&] {
             answer += socket.readAll();
             return answer.contains("\r\n\r\n") ||

@@ -126,7 +126,7 @@ TEST_F(FeedServerTest, WhatAClientSendsChangesNothing) {
 TEST_F(FeedServerTest, StateJsonIsTheStateMessage) {
     server.Publish(SampleState(7));
     clock.AdvanceMs(5);
-    const Exchange poll = Send(Port(), "GET /state.json?t=1 HTTP/1.1\r\nHost: x\r\n\r\n");
+    const Exchange poll = Send(Port(), "GET /state.json?t=1 HTTP/1.1\r\nHost: localhost\r\n\r\n");
     ASSERT_EQ(StatusOf(poll.Received), 200);
     EXPECT_EQ(HeaderOf(poll.Received, "Content-Type"), "application/json");
     EXPECT_EQ(HeaderOf(poll.Received, "Cache-Control"), "no-store");
