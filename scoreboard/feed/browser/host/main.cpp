@@ -1,7 +1,8 @@
 // The real scoreboard window with its live feed on, for the browser tests and the feed's
-// benchmark: feed_testhost PORT [--real-clock] [--no-feed] [--rules NAME]. Without
-// --real-clock the program's clock moves only when the test says so; --rules runs a rule set
-// (NFHS, NCAA, UWW ...) with its own period lengths instead of Custom.
+// benchmark: feed_testhost PORT [--real-clock] [--no-feed] [--rules NAME]
+// [--other-computers]. Without --real-clock the program's clock moves only when the test says
+// so; --rules runs a rule set (NFHS, NCAA, UWW ...) with its own period lengths instead of
+// Custom; --other-computers is "Allow other computers".
 #include "fakewavplayer.h"
 #include "feedtesthost.h"
 #include "followscoreboard.h"
@@ -26,8 +27,8 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const int port = args.size() > 1 ? args[1].toInt(&ok) : 0;
     if (!ok || port < 1 || port > 65535) {
-        std::fprintf(stderr,
-                     "usage: feed_testhost PORT [--real-clock] [--no-feed] [--rules NAME]\n");
+        std::fprintf(stderr, "usage: feed_testhost PORT [--real-clock] [--no-feed] [--rules NAME] "
+                             "[--other-computers]\n");
         return 2;
     }
     std::optional<RuleSetId> rules = RuleSetId::Custom;
@@ -41,7 +42,8 @@ int main(int argc, char* argv[]) {
     const bool feedOn = !args.contains(QStringLiteral("--no-feed"));
 
     modWrestling settings;
-    settings.Feed = {feedOn, static_cast<std::uint16_t>(port), false};
+    settings.Feed = {feedOn, static_cast<std::uint16_t>(port),
+                     args.contains(QStringLiteral("--other-computers"))};
     settings.RuleSet = *rules;
     if (*rules != RuleSetId::Custom) settings.PeriodDuration = RuleSets::Get(*rules).periodSeconds;
     Tickset::ManualTimeSource manual(43'200'000);
