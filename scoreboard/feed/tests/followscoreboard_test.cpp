@@ -1,12 +1,12 @@
 // The real scoreboard on the feed: one message for each change, none for a tick, and nothing
 // a page sends reaches the board.
-#include "fakewavplayer.h"
 #include "feedclientkit.h"
 #include "followscoreboard.h"
 #include "frmscoreboard.h"
 #include "livefeed.h"
 #include "lumiseg.h"
 #include "matchstate.h"
+#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
