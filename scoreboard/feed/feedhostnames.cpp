@@ -51,22 +51,28 @@ QHostAddress WithoutScope(QHostAddress address) {
     return address;
 }
 
+bool IsOwnAddress(const QHostAddress& address) {
+    const QHostAddress wanted = WithoutScope(address);
+    for (const QHostAddress& own : QNetworkInterface::allAddresses())
+        if (WithoutScope(own) == wanted) return true;
+    return false;
+}
+
+bool IsOwnName(const QString& name) {
+    const QString host = QHostInfo::localHostName().toLower();
+    if (host.isEmpty()) return false;
+    // Also what a phone finds the computer by on a network with multicast DNS, and the full
+    // name where the computer has a domain.
+    if (name == host || name == host + QStringLiteral(".local")) return true;
+    const QString domain = QHostInfo::localDomainName().toLower();
+    return !domain.isEmpty() && name == host + u'.' + domain;
+}
+
 } // namespace
 
 FeedHostNames FeedHostNames::ForBinding(const QHostAddress& bound) {
     FeedHostNames names;
-    if (bound.isLoopback()) return names;
-    names.m_otherComputers = true;
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        names.m_addresses.append(WithoutScope(address));
-    const QString host = QHostInfo::localHostName().toLower();
-    if (!host.isEmpty()) {
-        names.m_names.append(host);
-        // What a phone finds the computer by on a network with multicast DNS.
-        names.m_names.append(host + QStringLiteral(".local"));
-        const QString domain = QHostInfo::localDomainName().toLower();
-        if (!domain.isEmpty()) names.m_names.append(host + u'.' + domain);
-    }
+    names.m_otherComputers = !bound.isLoopback();
     return names;
 }
 
@@ -100,8 +106,8 @@ bool FeedHostNames::AllowsName(const QString& name, bool bracketed) const {
         const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
         if (v6 != bracketed) return false;
         if (address.isLoopback()) return true;
-        return m_otherComputers && m_addresses.contains(WithoutScope(address));
+        return m_otherComputers && IsOwnAddress(address);
     }
     if (bracketed) return false;
-    return m_otherComputers && m_names.contains(plain);
+    return m_otherComputers && IsOwnName(plain);
 }

@@ -2,9 +2,7 @@
 
 #include <QByteArrayView>
 #include <QHostAddress>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The names the feed answers to. A browser names the host it asked for in every request's
 // Host, and the site a page came from in a WebSocket's Origin; a name that is not this
@@ -16,7 +14,8 @@ public:
     FeedHostNames() = default;
     // This computer's names for a server bound to the address: the loopback names always;
     // for any other address (other computers allowed) also the computer's own network
-    // addresses and its host name.
+    // addresses and its host name, as they are at each request (a laptop that joins the
+    // venue's network after the start is found at its new address).
     static FeedHostNames ForBinding(const QHostAddress& bound);
 
     // A Host header's value: "name", "name:port", "[v6]" or "[v6]:port", any port.
@@ -25,12 +24,8 @@ public:
     // anything else is refused.
     bool AllowsOrigin(QByteArrayView origin) const;
 
-    bool AllowsOtherComputers() const { return m_otherComputers; }
-
 private:
     bool AllowsName(const QString& name, bool bracketed) const;
 
     bool m_otherComputers = false;
-    QStringList m_names;
-    QList<QHostAddress> m_addresses;
 };
