@@ -14,9 +14,10 @@
     { id: "homeScore", x: 226, y: 832, w: 373, h: 236, cells: 3, colour: "home" },
     { id: "riding", x: 629, y: 832, w: 662, h: 236, cells: 4, separatorAfter: 1, colour: "ledTime" },
     { id: "guestScore", x: 1312, y: 832, w: 373, h: 236, cells: 3, colour: "guest" },
-    // A wrestler's medical timer, m:ss.t, in place of the team score while it is shown.
-    { id: "homeMedical", x: 226, y: 832, w: 373, h: 236, cells: 4, separatorAfter: [0, 2], colour: "home" },
-    { id: "guestMedical", x: 1312, y: 832, w: 373, h: 236, cells: 4, separatorAfter: [0, 2], colour: "guest" },
+    // A wrestler's medical timer, m:ss.t, in place of the team score while it is shown: on
+    // the same panel, in smaller digits, as the scoreboard draws it.
+    { id: "homeMedical", x: 226, y: 832, w: 373, h: 236, cells: 4, separatorAfter: [0, 2], digitShare: 0.5, colour: "home" },
+    { id: "guestMedical", x: 1312, y: 832, w: 373, h: 236, cells: 4, separatorAfter: [0, 2], digitShare: 0.5, colour: "guest" },
   ];
   const ownDrawing = new Set(["clock", "riding", "homeMedical", "guestMedical"]);
   let displays = {};

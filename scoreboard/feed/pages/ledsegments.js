@@ -130,15 +130,16 @@
   }
 
   // A row of digits on a dark panel, with a colon or decimal point after some digits
-  // (separatorAfter: one digit's index, or a list of them).
+  // (separatorAfter: one digit's index, or a list of them); digitShare is the digits' height
+  // as a share of the panel's.
   class LedDisplay {
     constructor(parent, options) {
-      const { id, x, y, w, h, cells, separatorAfter = -1, style } = options;
+      const { id, x, y, w, h, cells, separatorAfter = -1, style, digitShare = 0.78 } = options;
       this.separators = (Array.isArray(separatorAfter) ? separatorAfter : [separatorAfter]).filter((i) => i >= 0);
       this.group = make("g", { id, class: "led-display" }, parent);
       this.panel = make("rect", { x, y, width: w, height: h }, this.group);
       const padX = w * 0.05;
-      const digitH = h * 0.78;
+      const digitH = h * digitShare;
       const separatorW = digitH * 0.22;
       const pitch = (w - 2 * padX - separatorW * this.separators.length) / cells;
       const digitW = Math.min(pitch * 0.86, digitH * 0.56);
