@@ -153,12 +153,12 @@ bool FeedServer::MakeRoom() {
 }
 
 bool FeedServer::RefuseForeign(PageConnection* connection, const HttpRequestHead& head) {
-    // A request without Host comes from no browser (they all send one), so from no other
-    // site's page either.
+    // HTTP/1.1 requires exactly one Host. An HTTP/1.0 request may have none: it comes from
+    // no browser (they all send one), so from no other site's page either.
     const int hosts = int(std::ranges::count_if(
         head.Headers, [](const auto& header) { return header.first == "host"; }));
-    if (hosts > 1) {
-        qCDebug(lcFeed) << "Request refused: more than one Host";
+    if (hosts > 1 || (hosts == 0 && head.Version == "HTTP/1.1")) {
+        qCDebug(lcFeed) << "Request refused:" << (hosts > 1 ? "more than one Host" : "no Host");
         connection->Answer(HttpResponse::Error(400));
         return true;
     }

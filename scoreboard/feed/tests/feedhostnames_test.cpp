@@ -25,7 +25,7 @@ constexpr const char* HostName = "$HOSTNAME";
 struct NameCase {
     const char* name;
     bool otherComputers; // the server listens on every address, as with "Allow other computers"
-    const char* host;    // nullptr: no Host header (HTTP/1.0)
+    const char* host;    // nullptr: no Host header (HTTP/1.0); "-": none on HTTP/1.1
     const char* origin;  // nullptr: no Origin header
     bool webSocket;      // a WebSocket upgrade of /feed; else a GET of /state.json
     int status;          // 101 or 200 when answered, else the refusal
@@ -42,6 +42,7 @@ const NameCase Cases[] = {
     {"[::1] with a port", false, "[::1]:8742", nullptr, false, 200},
     {"[::1]", false, "[::1]", nullptr, false, 200},
     {"no Host (HTTP/1.0)", false, nullptr, nullptr, false, 200},
+    {"no Host (HTTP/1.1)", false, "-", nullptr, false, 400},
     // Any other name.
     {"another site", false, "evil.example", nullptr, false, 403},
     {"another site with the port", false, "evil.example:8742", nullptr, false, 403},
@@ -150,7 +151,7 @@ TEST_P(FeedHostNameTest, IsAnsweredOnlyForThisComputersNames) {
 
     QByteArray request = c.webSocket ? "GET /feed HTTP/1.1\r\n" : "GET /state.json HTTP/1.1\r\n";
     if (!c.host) request.replace("HTTP/1.1", "HTTP/1.0");
-    if (c.host) request += "Host: " + fill(c.host) + "\r\n";
+    if (c.host && QByteArrayView(c.host) != "-") request += "Host: " + fill(c.host) + "\r\n";
     if (c.origin) request += "Origin: " + fill(c.origin) + "\r\n";
     if (c.webSocket)
         request += "Upgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -160,7 +161,7 @@ TEST_P(FeedHostNameTest, IsAnsweredOnlyForThisComputersNames) {
     EXPECT_EQ(StatusAnswered(server.Port(), request), c.status);
     // A refusal is logged once, at debug level, so that a flood cannot fill the log.
     const QList<LogCapture::Line> lines = log.Of("tallymat.feed");
-    if (c.status == 403) {
+    if (c.status >= 400) {
         ASSERT_EQ(lines.size(), 1);
         EXPECT_EQ(lines[0].type, QtDebugMsg);
         EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("Request refused: ")))

@@ -75,9 +75,10 @@ const RequestCase Cases[] = {
     {"space in the path", "GET /board .html HTTP/1.1\r\n\r\n", 400},
     {"non-ASCII path", Get("/b\xc3\xb6rd.html"), 400},
     // Only reading.
-    {"POST", "POST /state.json HTTP/1.1\r\nContent-Length: 4\r\n\r\nspam", 405},
-    {"PUT", "PUT /board.html HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
-    {"DELETE", "DELETE /board.html HTTP/1.1\r\n\r\n", 405},
+    {"POST", "POST /state.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nspam", 405},
+    {"PUT", "PUT /board.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", 405},
+    {"DELETE", "DELETE /board.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 405},
+    {"HTTP/1.1 without Host", "GET /board.html HTTP/1.1\r\n\r\n", 400},
     {"a body on GET", Get("/", "Content-Length: 5\r\n") + "hello", 413},
     {"a chunked body", Get("/", "Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\n0\r\n\r\n", 413},
     {"a bad length", Get("/", "Content-Length: -1\r\n"), 400},
@@ -153,7 +154,8 @@ TEST(FeedRequests, HeadSendsTheHeadersAlone) {
     FeedServer server(clock, QStringLiteral("1.0"));
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
     const Exchange full = Send(server.Port(), Get("/board.html"));
-    const Exchange head = Send(server.Port(), "HEAD /board.html HTTP/1.1\r\n\r\n");
+    const Exchange head =
+        Send(server.Port(), "HEAD /board.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(StatusOf(head.Received), 200);
     EXPECT_TRUE(BodyOf(head.Received).isEmpty());
     EXPECT_EQ(HeaderOf(head.Received, "Content-Length"), HeaderOf(full.Received, "Content-Length"));
