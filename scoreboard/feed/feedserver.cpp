@@ -30,6 +30,9 @@ FeedServer::FeedServer(Tickset::TimeSource& clock, QString programVersion, FeedL
     m_upgrader->setHandshakeTimeout(m_limits.RequestTimeoutMs);
     m_upgrader->setMaxPendingConnections(m_limits.MaxClients);
     connect(m_upgrader, &QWebSocketServer::newConnection, this, &FeedServer::Welcome);
+    connect(m_upgrader, &QWebSocketServer::serverError, this, [this] {
+        qCDebug(lcFeed).noquote() << "WebSocket handshake refused -" << m_upgrader->errorString();
+    });
     connect(m_tcp, &QTcpServer::newConnection, this, &FeedServer::Accept);
     m_keepAlive->setInterval(m_limits.PingIntervalMs);
     connect(m_keepAlive, &QTimer::timeout, this, &FeedServer::KeepAlive);
@@ -158,22 +161,18 @@ bool FeedServer::RefuseForeign(PageConnection* connection, const HttpRequestHead
     const int hosts = int(std::ranges::count_if(
         head.Headers, [](const auto& header) { return header.first == "host"; }));
     if (hosts > 1 || (hosts == 0 && head.Version == "HTTP/1.1")) {
-        qCDebug(lcFeed) << "Request refused:" << (hosts > 1 ? "more than one Host" : "no Host");
-        connection->Answer(HttpResponse::Error(400));
+        Refuse(connection, 400, hosts > 1 ? "more than one Host" : "no Host");
         return true;
     }
     if (hosts == 1 && !m_hostNames.AllowsHost(head.Header("host"))) {
-        qCDebug(lcFeed) << "Request refused: Host" << head.Header("host").left(100)
-                        << "is not a name of this computer";
-        connection->Answer(HttpResponse::Error(403));
+        Refuse(connection, 403,
+               "Host " + head.Header("host").left(100) + " is not a name of this computer");
         return true;
     }
     // A page the feed served sends its own origin, OBS and programs send none; any other
     // origin is another site's page.
     if (head.HasHeader("origin") && !m_hostNames.AllowsOrigin(head.Header("origin"))) {
-        qCDebug(lcFeed) << "Request refused: Origin" << head.Header("origin").left(100)
-                        << "is another site";
-        connection->Answer(HttpResponse::Error(403));
+        Refuse(connection, 403, "Origin " + head.Header("origin").left(100) + " is another site");
         return true;
     }
     return false;
@@ -181,19 +180,18 @@ bool FeedServer::RefuseForeign(PageConnection* connection, const HttpRequestHead
 
 void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) {
     if (head.Result == HttpRequestHead::Outcome::Refused) {
-        qCDebug(lcFeed) << "Request refused with" << head.RefusalStatus;
-        connection->Answer(HttpResponse::Error(head.RefusalStatus));
+        Refuse(connection, head.RefusalStatus, "a malformed or oversized request head");
         return;
     }
     if (RefuseForeign(connection, head)) return;
     const bool headOnly = head.Method == "HEAD";
     if (head.Method != "GET" && !headOnly) {
-        connection->Answer(HttpResponse::Error(405, "Allow: GET, HEAD"));
+        Refuse(connection, 405, "method " + head.Method.left(20), "Allow: GET, HEAD");
         return;
     }
     // A GET carries no body; one that announces a body is refused before any of it is read.
     if (head.HasHeader("transfer-encoding")) {
-        connection->Answer(HttpResponse::Error(413));
+        Refuse(connection, 413, "a body (Transfer-Encoding)");
         return;
     }
     if (head.HasHeader("content-length")) {
@@ -201,11 +199,11 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
         bool ok = false;
         const qulonglong n = length.toULongLong(&ok);
         if (!ok || length.startsWith('+')) {
-            connection->Answer(HttpResponse::Error(400));
+            Refuse(connection, 400, "a malformed Content-Length");
             return;
         }
         if (n != 0) {
-            connection->Answer(HttpResponse::Error(413));
+            Refuse(connection, 413, "a body (Content-Length)");
             return;
         }
     }
@@ -214,9 +212,15 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
     if (path == "/feed") {
         if (headOnly || !head.HeaderListsToken("upgrade", "websocket") ||
             !head.HeaderListsToken("connection", "upgrade")) {
-            connection->Answer(HttpResponse::Error(426, "Upgrade: websocket"));
+            Refuse(connection, 426, "/feed without a WebSocket upgrade", "Upgrade: websocket");
+        } else if (head.Header("sec-websocket-key").trimmed().isEmpty()) {
+            Refuse(connection, 400, "a WebSocket upgrade without a key");
+        } else if (head.Header("sec-websocket-version").trimmed() != "13") {
+            // The one version there is; the answer names it, as the protocol asks.
+            Refuse(connection, 426, "a WebSocket version other than 13",
+                   "Sec-WebSocket-Version: 13");
         } else if (ClientCount() + UpgradesUnderway() >= m_limits.MaxClients) {
-            connection->Answer(HttpResponse::Error(503));
+            Refuse(connection, 503, "all places for pages are taken");
         } else {
             Upgrade(connection);
         }
@@ -224,7 +228,7 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
     }
     if (path == "/state.json") {
         if (!m_hasState) {
-            connection->Answer(HttpResponse::Error(503));
+            Refuse(connection, 503, "no state yet");
             return;
         }
         connection->Answer(HttpResponse::Ok(
@@ -235,7 +239,14 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
         connection->Answer(HttpResponse::Ok(page->ContentType, page->Body, headOnly));
         return;
     }
-    connection->Answer(HttpResponse::Error(404));
+    Refuse(connection, 404, "no such page");
+}
+
+void FeedServer::Refuse(PageConnection* connection, int status, const QByteArray& reason,
+                        QByteArrayView extraHeader) {
+    qCDebug(lcFeed).noquote() << "Request refused with" << status << "-"
+                              << QString::fromLatin1(reason);
+    connection->Answer(HttpResponse::Error(status, extraHeader));
 }
 
 void FeedServer::Upgrade(PageConnection* connection) {
@@ -259,6 +270,7 @@ void FeedServer::Welcome() {
                                 pending->peerPort() == socket->peerPort());
         });
         if (!m_tcp->isListening() || ClientCount() >= m_limits.MaxClients) {
+            qCDebug(lcFeed) << "WebSocket closed: all places for pages are taken";
             socket->abort();
             socket->deleteLater();
             continue;

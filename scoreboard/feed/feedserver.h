@@ -3,6 +3,8 @@
 #include "feedhostnames.h"
 #include "feedlimits.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -58,6 +60,10 @@ private:
     // Frees a place for a new connection, if one is held by a connection still sending its
     // head; false when every place is taken by a request being answered.
     bool MakeRoom();
+    // Answers with the error status, and logs why at debug level: a flood of refusals must
+    // not fill the log.
+    void Refuse(PageConnection* connection, int status, const QByteArray& reason,
+                QByteArrayView extraHeader = {});
     // Refuses (and answers) a request from a name or a page of another site.
     bool RefuseForeign(PageConnection* connection, const HttpRequestHead& head);
     void Route(PageConnection* connection, const HttpRequestHead& head);

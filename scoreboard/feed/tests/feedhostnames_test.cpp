@@ -164,7 +164,8 @@ TEST_P(FeedHostNameTest, IsAnsweredOnlyForThisComputersNames) {
     if (c.status >= 400) {
         ASSERT_EQ(lines.size(), 1);
         EXPECT_EQ(lines[0].type, QtDebugMsg);
-        EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("Request refused: ")))
+        EXPECT_TRUE(
+            lines[0].text.startsWith(QStringLiteral("Request refused with %1 - ").arg(c.status)))
             << lines[0].text.toStdString();
     } else {
         EXPECT_TRUE(lines.isEmpty()) << lines.value(0).text.toStdString();

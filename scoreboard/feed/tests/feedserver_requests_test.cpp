@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace FeedClientKit;
@@ -21,7 +22,7 @@ namespace {
 struct RequestCase {
     const char* name;
     QByteArray request;
-    // The status expected; 0 means the server closes without an answer.
+    // The status expected.
     int status;
     // Text the body must contain, when answered with 200.
     const char* bodyHas = "";
@@ -100,12 +101,13 @@ const RequestCase Cases[] = {
     // The feed wants an upgrade, and a proper one.
     {"feed without upgrade", Get("/feed"), 426},
     {"upgrade without a key",
-     Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"), 0},
+     Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"),
+     400},
     {"upgrade of an unknown version",
      Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                   "Sec-WebSocket-Version: 7\r\n"),
-     0},
+     426},
 };
 
 class FeedRequestTest : public ::testing::TestWithParam<RequestCase> {
@@ -121,14 +123,22 @@ protected:
 
 TEST_P(FeedRequestTest, IsAnsweredAndClosedAndTheServerGoesOn) {
     const RequestCase& c = GetParam();
+    std::optional<LogCapture> log(std::in_place, "tallymat.feed");
     const Exchange exchange = Send(server.Port(), c.request);
     EXPECT_TRUE(exchange.Closed);
-    if (c.status == 0) {
-        EXPECT_NE(StatusOf(exchange.Received), 101);
+    // Every refusal is logged once, at debug level, so that a flood cannot fill the log.
+    const QList<LogCapture::Line> lines = log->Of("tallymat.feed");
+    log.reset();
+    if (c.status == 200) {
+        EXPECT_TRUE(lines.isEmpty()) << lines.value(0).text.toStdString();
     } else {
-        ASSERT_EQ(StatusOf(exchange.Received), c.status) << exchange.Received.left(200).data();
-        EXPECT_EQ(HeaderOf(exchange.Received, "Connection"), "close");
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].type, QtDebugMsg);
+        const QString expected = QStringLiteral("Request refused with %1 - ").arg(c.status);
+        EXPECT_TRUE(lines[0].text.startsWith(expected)) << lines[0].text.toStdString();
     }
+    ASSERT_EQ(StatusOf(exchange.Received), c.status) << exchange.Received.left(200).data();
+    EXPECT_EQ(HeaderOf(exchange.Received, "Connection"), "close");
     const QByteArray body = BodyOf(exchange.Received);
     if (c.status == 200) {
         EXPECT_TRUE(body.contains(c.bodyHas)) << body.left(200).data();
