@@ -13,7 +13,7 @@
 
 frmOverview::frmOverview(Tournament& tournament, Tickset::TimeSource& clock, QWidget* parent)
     : QWidget(parent), m_tournament(tournament), m_clock(clock) {
-    setWindowTitle(QStringLiteral("Tallymat overview \u2013 %1").arg(tournament.Event()));
+    setWindowTitle(tr("Tallymat overview \u2013 %1").arg(tournament.Event()));
     setObjectName(QStringLiteral("frmOverview"));
     QPalette dark = palette();
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));

@@ -1,6 +1,8 @@
 // tallymat-overview: every mat of one event on the tournament's broker, in one window.
 #include "frmoverview.h"
+#include "languageloader.h"
 #include "mqttclient.h"
+#include "shippedlanguages.h"
 #include "tickset/timesource.h"
 #include "topiclevel.h"
 #include "tournament.h"
@@ -15,6 +17,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallLanguage(app, LanguageToUse(QString(), QLocale::system()));
     QApplication::setApplicationName(QStringLiteral("tallymat-overview"));
     QApplication::setApplicationVersion(QStringLiteral(TALLYMAT_VERSION));
 
@@ -66,8 +69,9 @@ int main(int argc, char* argv[]) {
         bool ok = false;
         // Asked, never taken from the command line, where every user of the computer sees it.
         connection.Password = QInputDialog::getText(
-            nullptr, QStringLiteral("Tournament broker"),
-            QStringLiteral("Password of %1 on %2:").arg(connection.UserName, connection.Host),
+            nullptr, QCoreApplication::translate("Overview", "Tournament broker"),
+            QCoreApplication::translate("Overview", "Password of %1 on %2:")
+                .arg(connection.UserName, connection.Host),
             QLineEdit::Password, {}, &ok);
         if (!ok) return 1;
     }
@@ -81,17 +85,19 @@ int main(int argc, char* argv[]) {
     QObject::connect(&client, &MqttClient::MessageReceived, &tournament, &Tournament::Take);
 
     frmOverview window(tournament, clock);
-    QObject::connect(&client, &MqttClient::StateChanged, &window,
-                     [&window, &connection](MqttState state, const QString& detail) {
-                         const QString broker =
-                             QStringLiteral("%1:%2").arg(connection.Host).arg(connection.Port);
-                         window.ShowConnection(
-                             state == MqttState::Connected
-                                 ? QStringLiteral("Connected to %1").arg(broker)
-                             : state == MqttState::Connecting
-                                 ? QStringLiteral("Connecting to %1\u2026").arg(broker)
-                                 : QStringLiteral("Not connected to %1: %2").arg(broker, detail));
-                     });
+    QObject::connect(
+        &client, &MqttClient::StateChanged, &window,
+        [&window, &connection](MqttState state, const QString& detail) {
+            const QString broker =
+                QStringLiteral("%1:%2").arg(connection.Host).arg(connection.Port);
+            window.ShowConnection(
+                state == MqttState::Connected
+                    ? QCoreApplication::translate("Overview", "Connected to %1").arg(broker)
+                : state == MqttState::Connecting
+                    ? QCoreApplication::translate("Overview", "Connecting to %1\u2026").arg(broker)
+                    : QCoreApplication::translate("Overview", "Not connected to %1: %2")
+                          .arg(broker, detail));
+        });
     client.Start(connection);
     window.resize(1280, 720);
     if (parser.isSet(fullScreen))

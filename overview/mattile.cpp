@@ -29,22 +29,19 @@ bool MatTile::Offline() const {
 }
 
 QStringList MatTile::Lines() const {
-    if (!m_view || !m_view->HasState()) return {QStringLiteral("No match yet")};
+    if (!m_view || !m_view->HasState()) return {tr("No match yet")};
     const MatchState& s = m_view->State();
     QStringList lines{QStringLiteral("%1 %2").arg(m_view->HomeName(), Points(s.HomeMatch)),
                       QStringLiteral("%1 %2").arg(m_view->GuestName(), Points(s.GuestMatch)),
-                      QStringLiteral("Period %1").arg(Points(s.Period)),
-                      m_view->ClockText(m_localMs),
-                      QStringLiteral("Riding %1").arg(m_view->RidingText(m_localMs))};
+                      tr("Period %1").arg(Points(s.Period)), m_view->ClockText(m_localMs),
+                      tr("Riding %1").arg(m_view->RidingText(m_localMs))};
     if (const QString medical = m_view->MedicalText(m_localMs); !medical.isEmpty())
         lines.append(medical);
-    if (!m_view->LastBoutText().isEmpty())
-        lines.append(QStringLiteral("Last: ") + m_view->LastBoutText());
+    if (!m_view->LastBoutText().isEmpty()) lines.append(tr("Last: ") + m_view->LastBoutText());
     if (Offline())
-        lines.append(QStringLiteral("Offline since ") +
-                     QDateTime::fromMSecsSinceEpoch(m_view->LastSeenWallMs())
-                         .toLocalTime()
-                         .toString(QStringLiteral("HH:mm:ss")));
+        lines.append(tr("Offline since ") + QDateTime::fromMSecsSinceEpoch(m_view->LastSeenWallMs())
+                                                .toLocalTime()
+                                                .toString(QStringLiteral("HH:mm:ss")));
     return lines;
 }
 
@@ -71,9 +68,9 @@ void MatTile::paintEvent(QPaintEvent*) {
                           size * unit * 1.3),
                    flags | Qt::AlignVCenter, s);
     };
-    line(QStringLiteral("Mat ") + m_mat, 0.35, 1.0, text, Qt::AlignLeft);
+    line(tr("Mat ") + m_mat, 0.35, 1.0, text, Qt::AlignLeft);
     if (!m_view || !m_view->HasState()) {
-        line(QStringLiteral("No match yet"), 4.0, 1.0, text, Qt::AlignHCenter);
+        line(tr("No match yet"), 4.0, 1.0, text, Qt::AlignHCenter);
         return;
     }
     const MatchState& s = m_view->State();
@@ -82,11 +79,10 @@ void MatTile::paintEvent(QPaintEvent*) {
     line(Points(s.HomeMatch), 2.0, 2.0, digits, Qt::AlignRight);
     line(m_view->GuestName(), 4.3, 1.1, text, Qt::AlignLeft);
     line(Points(s.GuestMatch), 4.0, 2.0, digits, Qt::AlignRight);
-    line(QStringLiteral("Period %1    Riding %2")
-             .arg(Points(s.Period), m_view->RidingText(m_localMs)),
-         6.5, 0.9, text, Qt::AlignLeft);
+    line(tr("Period %1    Riding %2").arg(Points(s.Period), m_view->RidingText(m_localMs)), 6.5,
+         0.9, text, Qt::AlignLeft);
     if (!m_view->LastBoutText().isEmpty())
-        line(QStringLiteral("Last: ") + m_view->LastBoutText(), 7.7, 0.8, text, Qt::AlignLeft);
+        line(tr("Last: ") + m_view->LastBoutText(), 7.7, 0.8, text, Qt::AlignLeft);
     if (offline)
         line(Lines().back(), 8.7, 0.9, QColor(0xff, 0x90, 0x90), Qt::AlignLeft);
     else if (const QString medical = m_view->MedicalText(m_localMs); !medical.isEmpty())

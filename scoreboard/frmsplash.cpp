@@ -53,27 +53,26 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     lblName = label("lblName", QStringLiteral("Tallymat"), 653, 240, 4935, 735);
     lblName->setAlignment(Qt::AlignCenter);
     lblName->setFont(SerifFont(27.75));
-    lblClick = label("lblClick", QStringLiteral("Click to continue."), 2520, 960, 1335, 255);
+    lblClick = label("lblClick", tr("Click to continue."), 2520, 960, 1335, 255);
     lblSystem = label("lblSystem", SystemName(), 4200, 960, 1455, 375);
     lblSystem->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblSystem->setFont(SerifFont(15.75));
-    Label1 = label("Label1", QStringLiteral("Press ' h ' on the scoreboard to view help."), 2520,
-                   1200, 1815, 495);
+    Label1 =
+        label("Label1", tr("Press ' h ' on the scoreboard to view help."), 2520, 1200, 1815, 495);
     Label1->setWordWrap(true);
     lblVersion = label("lblVersion", QString(), 3480, 1680, 2175, 375);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblVersion->setFont(SerifFont(15.75));
-    lblMadeBy =
-        label("lblMadeBy", QStringLiteral("By the Tallymat developers"), 3120, 2760, 2655, 255);
+    lblMadeBy = label("lblMadeBy", tr("By the Tallymat developers"), 3120, 2760, 2655, 255);
     lblMadeBy->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblRestored = label("lblRestored", QString(), 2520, 2550, 3255, 210);
     lblRestored->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblRestored->hide();
 
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), frameSplash);
+    cmdHelp = new QPushButton(tr("&Help"), frameSplash);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     PlaceTwips(cmdHelp, 3120, 2160, 1215, 375);
-    cmdOptions = new QPushButton(QStringLiteral("&Options"), frameSplash);
+    cmdOptions = new QPushButton(tr("&Options"), frameSplash);
     cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
     PlaceTwips(cmdOptions, 4560, 2160, 1215, 375);
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
@@ -105,7 +104,7 @@ void frmSplash::Load() {
              area.y() + (area.height() - TwipsToPixels(5880)) / 2);
     }
     frameSplash->resize(frameSplash->width(), TwipsToPixels(3120));
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(TALLYMAT_VERSION_MAJOR)
                             .arg(TALLYMAT_VERSION_MINOR)
                             .arg(TALLYMAT_VERSION_PATCH));

@@ -5,6 +5,8 @@
 #include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "journal.h"
+#include "language/languageloader.h"
+#include "language/shippedlanguages.h"
 #include "matchjournal.h"
 #include "modwrestling.h"
 #include "mqtt/keychainvault.h"
@@ -14,6 +16,7 @@
 #include "settings/feedsettings.h"
 #include "settings/mqttsettings.h"
 #include "settings/qsettingsstore.h"
+#include "settings/settingsapplication.h"
 #include "starttrace.h"
 #include "tallymatlogo.h"
 
@@ -67,6 +70,11 @@ int main(int argc, char* argv[]) {
     QString refused;
     modWrestling settings;
     QSettingsStore store;
+    // Before any window is built: each text is looked up as its control is made.
+    InstallLanguage(app,
+                    LanguageToUse(store.Read(kSettingsApplication, QStringLiteral("TextSettings"),
+                                             QStringLiteral("Language"), QString()),
+                                  QLocale::system()));
     Platform platform = Platform::Real();
     settings.Feed = LoadFeedSettings(store);
     // Nothing listens unless the operator has turned the feed on.
@@ -78,8 +86,9 @@ int main(int argc, char* argv[]) {
     MatPublisher mqtt(settings, *platform.Clock, vault);
     mqtt.Begin([](const QString& prompt) -> std::optional<QString> {
         bool ok = false;
-        const QString password = QInputDialog::getText(nullptr, QStringLiteral("Tournament broker"),
-                                                       prompt, QLineEdit::Password, {}, &ok);
+        const QString password = QInputDialog::getText(
+            nullptr, QCoreApplication::translate("Tallymat", "Tournament broker"), prompt,
+            QLineEdit::Password, {}, &ok);
         return ok ? std::optional(password) : std::nullopt;
     });
     OptionsDialogs dialogs = OptionsDialogs::Real();

@@ -9,6 +9,7 @@
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QShortcut>
 
@@ -175,7 +176,8 @@ std::optional<MatchState> JournalledMatch(Journal& journal, QString* notice) {
     std::optional<MatchState> state = MatchState::FromJson(*json, &reason);
     if (!state) qCWarning(lcScoreboard) << "The journalled match was refused:" << reason;
     if (!state && notice)
-        *notice = QStringLiteral("The match in the journal could not be read (%1); the "
+        *notice = QCoreApplication::translate(
+                      "Journal", "The match in the journal could not be read (%1); the "
                                  "scoreboard starts on a fresh board.")
                       .arg(reason);
     return state;

@@ -47,6 +47,8 @@ struct modWrestling {
     QString BuzzerFile;
     QString HomeText;
     QString GuestText;
+    // The operator's language code ("de"), or empty for the system's; read at start.
+    QString Language;
 
     // Index = period number; index 0 is unused.
     std::array<std::int16_t, 10> PeriodDuration{};

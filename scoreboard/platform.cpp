@@ -15,7 +15,7 @@ Platform Platform::Real() {
     p.ProgramFolder = QCoreApplication::applicationDirPath();
     p.ShowHelp = [folder = p.ProgramFolder] { frmHelp::ShowHelp(folder); };
     p.ShowMessage = [](QWidget* owner, const QString& text) {
-        QMessageBox::warning(owner, QStringLiteral("Tallymat"), text);
+        QMessageBox::warning(owner, QCoreApplication::translate("Tallymat", "Tallymat"), text);
     };
     return p;
 }

@@ -1,5 +1,6 @@
 #include "feedaddresses.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 
 QHostAddress FeedAddresses::BindAddress(bool allowOtherComputers) {
@@ -37,8 +38,11 @@ QStringList FeedAddresses::BaseUrls(std::uint16_t port, bool allowOtherComputers
 QStringList FeedAddresses::PageLines(std::uint16_t port, bool allowOtherComputers) {
     QStringList lines;
     for (const QString& base : BaseUrls(port, allowOtherComputers)) {
-        lines.append(QStringLiteral("Score bug: %1/overlay/scorebug.html").arg(base));
-        lines.append(QStringLiteral("Board: %1/board.html").arg(base));
+        lines.append(
+            QCoreApplication::translate("FeedAddresses", "Score bug: %1/overlay/scorebug.html")
+                .arg(base));
+        lines.append(
+            QCoreApplication::translate("FeedAddresses", "Board: %1/board.html").arg(base));
     }
     return lines;
 }

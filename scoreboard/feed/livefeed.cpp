@@ -40,12 +40,12 @@ bool LiveFeed::IsListening() const {
 }
 
 QString LiveFeed::Status() const {
-    if (!m_applied.Enabled) return QStringLiteral("Off");
+    if (!m_applied.Enabled) return QCoreApplication::translate("LiveFeed", "Off");
     if (!m_server->IsListening())
-        return QStringLiteral("Not listening on port %1: %2")
+        return QCoreApplication::translate("LiveFeed", "Not listening on port %1: %2")
             .arg(m_applied.Port)
             .arg(m_server->ErrorString());
-    return QStringLiteral("Listening on %1:%2")
+    return QCoreApplication::translate("LiveFeed", "Listening on %1:%2")
         .arg(m_server->Address().toString())
         .arg(m_server->Port());
 }

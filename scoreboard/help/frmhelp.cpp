@@ -20,8 +20,7 @@ QString frmHelp::HelpFileName() {
 }
 
 QString frmHelp::MissingMessage() {
-    return QStringLiteral(
-        "Help file has been moved from its normal location.  Please reinstall the program.");
+    return tr("Help file has been moved from its normal location.  Please reinstall the program.");
 }
 
 QString frmHelp::HelpFilePath(const QString& programFolder) {
@@ -30,7 +29,7 @@ QString frmHelp::HelpFilePath(const QString& programFolder) {
 
 frmHelp::frmHelp(const QString& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_rtbHelp(new QTextBrowser(this)) {
-    setWindowTitle(QStringLiteral("Tallymat Help"));
+    setWindowTitle(tr("Tallymat Help"));
     m_rtbHelp->setObjectName(QStringLiteral("rtbHelp"));
     m_rtbHelp->setReadOnly(true);
     m_rtbHelp->setLineWrapMode(QTextEdit::FixedPixelWidth);

@@ -7,6 +7,7 @@
 #include "journalfile.h"
 #include "sqlitecode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSqlDatabase>
@@ -136,14 +137,16 @@ bool Journal::Recover(const QString& reason) {
     if (error.isValid()) {
         Close();
         m_fault = JournalFault::Unwritable;
-        m_notice = QStringLiteral("The match journal was damaged and a new one cannot be written "
+        m_notice = QCoreApplication::translate(
+                       "Journal", "The match journal was damaged and a new one cannot be written "
                                   "(%1). The scoreboard runs on without it: a crash would lose "
                                   "the match, and undo is off.")
                        .arg(error.databaseText());
         return false;
     }
     m_fault = JournalFault::MovedAside;
-    m_notice = QStringLiteral("The match journal was damaged (%1). It was moved aside as %2 and "
+    m_notice = QCoreApplication::translate(
+                   "Journal", "The match journal was damaged (%1). It was moved aside as %2 and "
                               "a new journal started from the match as it stands; undo cannot "
                               "go back before this.")
                    .arg(reason, aside);
@@ -161,7 +164,8 @@ bool Journal::Succeeded(const QSqlError& error) {
     }
     Close();
     m_fault = JournalFault::Unwritable;
-    m_notice = QStringLiteral("The match journal stopped: %1. The scoreboard runs on without "
+    m_notice = QCoreApplication::translate(
+                   "Journal", "The match journal stopped: %1. The scoreboard runs on without "
                               "it: a crash would lose the match, and undo is off.")
                    .arg(reason);
     return false;

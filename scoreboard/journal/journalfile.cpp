@@ -2,6 +2,7 @@
 
 #include "sqlitecode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -37,8 +38,12 @@ const char* const kSchema[] = {
     " started_at_ms INTEGER NOT NULL, ended_at_ms INTEGER NOT NULL)",
 };
 
-const QString kWithout = QStringLiteral(
-    " The scoreboard runs without it: a crash would lose the match, and undo is off.");
+// What the operator loses; a function, so it is said in the language of the day.
+QString Without() {
+    return QCoreApplication::translate(
+        "Journal",
+        " The scoreboard runs without it: a crash would lose the match, and undo is off.");
+}
 
 // Runs one statement and hands back its first value; false with the error on failure.
 bool Scalar(QSqlQuery& q, const QString& sql, QVariant* value) {
@@ -74,9 +79,10 @@ bool JournalFile::Open(const QString& folder) {
     const QString absolute = QDir(folder).absolutePath();
     if (folder.isEmpty() || !QDir().mkpath(absolute)) {
         Refuse(JournalFault::Unwritable,
-               QStringLiteral("The match journal cannot be kept: the folder %1 cannot be made.")
+               QCoreApplication::translate(
+                   "Journal", "The match journal cannot be kept: the folder %1 cannot be made.")
                        .arg(QDir::toNativeSeparators(absolute)) +
-                   kWithout);
+                   Without());
         return false;
     }
     m_path = QDir(absolute).filePath(FileName());
@@ -87,14 +93,16 @@ bool JournalFile::Open(const QString& folder) {
     if (!m_lock->tryLock(0)) {
         if (m_lock->error() == QLockFile::LockFailedError) {
             Refuse(JournalFault::Locked,
-                   QStringLiteral("Another Tallymat is running and keeps the match journal.") +
-                       kWithout);
+                   QCoreApplication::translate(
+                       "Journal", "Another Tallymat is running and keeps the match journal.") +
+                       Without());
         } else {
             Refuse(JournalFault::Unwritable,
-                   QStringLiteral("The match journal cannot be kept: the folder %1 cannot be "
+                   QCoreApplication::translate(
+                       "Journal", "The match journal cannot be kept: the folder %1 cannot be "
                                   "written, or the disk is full.")
                            .arg(QDir::toNativeSeparators(absolute)) +
-                       kWithout);
+                       Without());
         }
         return false;
     }
@@ -104,16 +112,18 @@ bool JournalFile::Open(const QString& folder) {
     if (verdict == Verdict::Damaged || verdict == Verdict::Foreign) {
         const QString aside = MoveAside(verdict);
         if (aside.isEmpty()) {
-            RefuseWriting(QStringLiteral("it cannot be moved aside"));
+            RefuseWriting(QCoreApplication::translate("Journal", "it cannot be moved aside"));
             return false;
         }
         m_fault = JournalFault::MovedAside;
         m_notice = verdict == Verdict::Damaged
-                       ? QStringLiteral("The match journal was damaged (%1). It was moved aside "
+                       ? QCoreApplication::translate(
+                             "Journal", "The match journal was damaged (%1). It was moved aside "
                                         "as %2 and a new journal started; the last match could "
                                         "not be restored.")
                              .arg(reason, aside)
-                       : QStringLiteral("The file %1 was not a match journal of this Tallymat "
+                       : QCoreApplication::translate(
+                             "Journal", "The file %1 was not a match journal of this Tallymat "
                                         "(%2). It was moved aside as %3 and a new journal "
                                         "started.")
                              .arg(QDir::toNativeSeparators(m_path), reason, aside);
@@ -128,7 +138,9 @@ bool JournalFile::Open(const QString& folder) {
 
 QString JournalFile::Replace(const QString& reason) {
     QString aside = MoveAside(Verdict::Damaged);
-    QString failure = QStringLiteral("it was damaged (%1) and cannot be moved aside").arg(reason);
+    QString failure =
+        QCoreApplication::translate("Journal", "it was damaged (%1) and cannot be moved aside")
+            .arg(reason);
     if (!aside.isEmpty() && Connect() && Prepare(Verdict::Fresh, &failure)) return aside;
     RefuseWriting(failure);
     return {};
@@ -136,10 +148,11 @@ QString JournalFile::Replace(const QString& reason) {
 
 void JournalFile::RefuseWriting(const QString& reason) {
     Refuse(JournalFault::Unwritable,
-           QStringLiteral("The match journal %1 cannot be written (%2): the disk may be full or "
+           QCoreApplication::translate(
+               "Journal", "The match journal %1 cannot be written (%2): the disk may be full or "
                           "the folder read-only.")
                    .arg(QDir::toNativeSeparators(m_path), reason) +
-               kWithout);
+               Without());
 }
 
 bool JournalFile::Connect() {
@@ -161,11 +174,12 @@ JournalFile::Verdict JournalFile::Inspect(QString* reason) {
     if (read && applicationId.toInt() == 0 && version.toInt() == 0 && objects.toInt() == 0)
         return Verdict::Fresh;
     if (read && applicationId.toInt() != kApplicationId) {
-        *reason = QStringLiteral("it belongs to another program");
+        *reason = QCoreApplication::translate("Journal", "it belongs to another program");
         return Verdict::Foreign;
     }
     if (read && version.toInt() != kSchemaVersion) {
-        *reason = QStringLiteral("it was written by another version of Tallymat");
+        *reason =
+            QCoreApplication::translate("Journal", "it was written by another version of Tallymat");
         return Verdict::Foreign;
     }
     // What a restart reads: a damaged page on its way is found now, not in the first commit.
@@ -188,7 +202,8 @@ bool JournalFile::Prepare(Verdict verdict, QString* reason) {
         return false;
     }
     if (mode.toString() != QStringLiteral("wal")) {
-        *reason = QStringLiteral("the folder does not allow a write-ahead log");
+        *reason =
+            QCoreApplication::translate("Journal", "the folder does not allow a write-ahead log");
         return false;
     }
     // Commits write the log without fsync; the checkpoint worker alone syncs.

@@ -10,6 +10,7 @@
 #include "tickset/timesource.h"
 #include "topiclevel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 
@@ -47,22 +48,23 @@ void MatPublisher::Begin(AskPassword ask) {
     const MqttSettings& s = m_settings.Mqtt;
     if (!s.Enabled || s.UserName.isEmpty()) return ApplySettings();
     QPointer<MatPublisher> self(this);
-    m_vault.Read(
-        VaultKey(s.UserName, s.Host, s.Port),
-        [self, ask = std::move(ask)](PasswordVault::Outcome outcome, const QString& pw) {
-            if (!self) return;
-            self->m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
-            if (outcome == PasswordVault::Outcome::Done) {
-                self->m_password = pw;
-            } else if (ask) {
-                const MqttSettings& s = self->m_settings.Mqtt;
-                const auto answer =
-                    ask(QStringLiteral("Password of %1 on the broker %2:").arg(s.UserName, s.Host));
-                if (!self) return;
-                if (answer) self->m_password = *answer;
-            }
-            self->ApplySettings();
-        });
+    m_vault.Read(VaultKey(s.UserName, s.Host, s.Port),
+                 [self, ask = std::move(ask)](PasswordVault::Outcome outcome, const QString& pw) {
+                     if (!self) return;
+                     self->m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
+                     if (outcome == PasswordVault::Outcome::Done) {
+                         self->m_password = pw;
+                     } else if (ask) {
+                         const MqttSettings& s = self->m_settings.Mqtt;
+                         const auto answer =
+                             ask(QCoreApplication::translate("MatPublisher",
+                                                             "Password of %1 on the broker %2:")
+                                     .arg(s.UserName, s.Host));
+                         if (!self) return;
+                         if (answer) self->m_password = *answer;
+                     }
+                     self->ApplySettings();
+                 });
 }
 
 void MatPublisher::StorePassword(const QString& password) {
@@ -101,8 +103,11 @@ void MatPublisher::ApplySettings() {
     const MqttSettings& s = m_settings.Mqtt;
     m_refusal.clear();
     if (s.Enabled) {
-        m_refusal = TopicLevel::Problem(QStringLiteral("The event name"), s.Event);
-        if (m_refusal.isEmpty()) m_refusal = TopicLevel::Problem(QStringLiteral("The mat"), s.Mat);
+        m_refusal = TopicLevel::Problem(
+            QCoreApplication::translate("MatPublisher", "The event name"), s.Event);
+        if (m_refusal.isEmpty())
+            m_refusal =
+                TopicLevel::Problem(QCoreApplication::translate("MatPublisher", "The mat"), s.Mat);
     }
     if (!m_refusal.isEmpty()) qCWarning(lcMqtt) << "Not publishing:" << m_refusal;
     if (!s.Enabled || !m_refusal.isEmpty()) {
@@ -179,19 +184,23 @@ MqttState MatPublisher::State() const {
 }
 
 QString MatPublisher::Status() const {
-    if (!m_refusal.isEmpty()) return QStringLiteral("Not publishing: %1").arg(m_refusal);
-    if (!m_running) return QStringLiteral("Off");
+    if (!m_refusal.isEmpty())
+        return QCoreApplication::translate("MatPublisher", "Not publishing: %1").arg(m_refusal);
+    if (!m_running) return QCoreApplication::translate("MatPublisher", "Off");
     const QString broker = QStringLiteral("%1:%2").arg(m_applied.Host).arg(m_applied.Port);
     switch (m_client->State()) {
     case MqttState::Connected:
-        return QStringLiteral("Connected to %1: mat %2 of \u201c%3\u201d")
+        return QCoreApplication::translate("MatPublisher",
+                                           "Connected to %1: mat %2 of \u201c%3\u201d")
             .arg(broker, m_mat, m_event);
     case MqttState::Connecting:
-        return QStringLiteral("Connecting to %1\u2026").arg(broker);
+        return QCoreApplication::translate("MatPublisher", "Connecting to %1\u2026").arg(broker);
     case MqttState::Waiting:
-        return QStringLiteral("Not connected to %1: %2").arg(broker, m_client->Detail());
+        return QCoreApplication::translate("MatPublisher", "Not connected to %1: %2")
+            .arg(broker, m_client->Detail());
     case MqttState::Off:
         break;
     }
-    return QStringLiteral("Not connected to %1: %2").arg(broker, m_client->Detail());
+    return QCoreApplication::translate("MatPublisher", "Not connected to %1: %2")
+        .arg(broker, m_client->Detail());
 }

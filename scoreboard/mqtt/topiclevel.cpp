@@ -1,17 +1,26 @@
 #include "topiclevel.h"
 
+#include <QCoreApplication>
+
 QString TopicLevel::Problem(const QString& field, const QString& text) {
-    if (text.isEmpty()) return QStringLiteral("%1 is empty.").arg(field);
+    if (text.isEmpty()) return QCoreApplication::translate("TopicLevel", "%1 is empty.").arg(field);
     if (text.size() > MaxLength)
-        return QStringLiteral("%1 is longer than %2 characters.").arg(field).arg(MaxLength);
-    if (text.trimmed() != text) return QStringLiteral("%1 begins or ends with a space.").arg(field);
+        return QCoreApplication::translate("TopicLevel", "%1 is longer than %2 characters.")
+            .arg(field)
+            .arg(MaxLength);
+    if (text.trimmed() != text)
+        return QCoreApplication::translate("TopicLevel", "%1 begins or ends with a space.")
+            .arg(field);
     for (const QChar c : text) {
         // '/' would split the level in two, '+' and '#' are wildcards to a subscriber, and
         // control characters (NUL above all) are forbidden in topics.
         if (c == u'/' || c == u'+' || c == u'#')
-            return QStringLiteral("%1 may not contain '%2'.").arg(field, c);
+            return QCoreApplication::translate("TopicLevel", "%1 may not contain '%2'.")
+                .arg(field, c);
         if (c.category() == QChar::Other_Control || c.isSurrogate() || c.isNonCharacter())
-            return QStringLiteral("%1 may not contain control characters.").arg(field);
+            return QCoreApplication::translate("TopicLevel",
+                                               "%1 may not contain control characters.")
+                .arg(field);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "buzzerfiletext.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -10,7 +11,7 @@ constexpr qsizetype ShortenedPrefix = 10;
 } // namespace
 
 QString BuzzerFileText(const QString& path) {
-    if (path.isEmpty()) return QStringLiteral("[No File Selected]");
+    if (path.isEmpty()) return QCoreApplication::translate("frmOptions", "[No File Selected]");
     // Counted in characters, not UTF-16 units, so a cut never splits a surrogate pair.
     const QList<uint> characters = path.toUcs4();
     if (characters.size() <= LongestWholePath) return path;

@@ -2,6 +2,8 @@
 
 #include "modwrestling.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,13 +18,20 @@ struct ColorBinding {
 };
 
 inline constexpr std::array<ColorBinding, 7> ColorBindings{{
-    {&modWrestling::FormColor, "Background:", "picBackC", "cmdBackC"},
-    {&modWrestling::TextColor, "Text Color:", "picTextC", "cmdTextC"},
-    {&modWrestling::LEDBackColor, "LED Back Color:", "picLedBackC", "cmdLedBackC"},
-    {&modWrestling::LEDScoreColor, "LED Match Color:", "picLedScoreC", "cmdLedScoreC"},
-    {&modWrestling::LEDTimeColor, "LED Time Color:", "picLedTimeC", "cmdLedTimeC"},
-    {&modWrestling::HomeColor, "Home Color:", "picHomeC", "cmdHomeC"},
-    {&modWrestling::VisitorColor, "Visitor Color:", "picVisitorC", "cmdVisitorC"},
+    {&modWrestling::FormColor, QT_TRANSLATE_NOOP("frmOptions", "Background:"), "picBackC",
+     "cmdBackC"},
+    {&modWrestling::TextColor, QT_TRANSLATE_NOOP("frmOptions", "Text Color:"), "picTextC",
+     "cmdTextC"},
+    {&modWrestling::LEDBackColor, QT_TRANSLATE_NOOP("frmOptions", "LED Back Color:"), "picLedBackC",
+     "cmdLedBackC"},
+    {&modWrestling::LEDScoreColor, QT_TRANSLATE_NOOP("frmOptions", "LED Match Color:"),
+     "picLedScoreC", "cmdLedScoreC"},
+    {&modWrestling::LEDTimeColor, QT_TRANSLATE_NOOP("frmOptions", "LED Time Color:"), "picLedTimeC",
+     "cmdLedTimeC"},
+    {&modWrestling::HomeColor, QT_TRANSLATE_NOOP("frmOptions", "Home Color:"), "picHomeC",
+     "cmdHomeC"},
+    {&modWrestling::VisitorColor, QT_TRANSLATE_NOOP("frmOptions", "Visitor Color:"), "picVisitorC",
+     "cmdVisitorC"},
 }};
 
 // Where a setting sits in ColorBindings.

@@ -22,7 +22,7 @@ OptionsDialogs OptionsDialogs::Real() {
     };
     dialogs.Beep = [] { QApplication::beep(); };
     dialogs.ShowMessage = [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, QStringLiteral("Tallymat"), text);
+        QMessageBox::warning(parent, QCoreApplication::translate("Tallymat", "Tallymat"), text);
     };
     return dialogs;
 }

@@ -15,39 +15,37 @@
 #include <QVBoxLayout>
 
 FeedTab::FeedTab(QWidget* parent) : QWidget(parent) {
-    m_chkFeedEnabled = new QCheckBox(QStringLiteral("&Publish the match live"), this);
+    m_chkFeedEnabled = new QCheckBox(tr("&Publish the match live"), this);
     m_chkFeedEnabled->setObjectName(QStringLiteral("chkFeedEnabled"));
 
-    auto* portCaption = new QLabel(QStringLiteral("P&ort:"), this);
+    auto* portCaption = new QLabel(tr("P&ort:"), this);
     m_spnFeedPort = new QSpinBox(this);
     m_spnFeedPort->setObjectName(QStringLiteral("spnFeedPort"));
     m_spnFeedPort->setRange(1, 65535);
     portCaption->setBuddy(m_spnFeedPort);
-    auto* portDefault =
-        new QLabel(QStringLiteral("(default %1)").arg(FeedSettings::DefaultPort), this);
+    auto* portDefault = new QLabel(tr("(default %1)").arg(FeedSettings::DefaultPort), this);
 
-    m_chkFeedAllowOthers = new QCheckBox(QStringLiteral("&Allow other computers"), this);
+    m_chkFeedAllowOthers = new QCheckBox(tr("&Allow other computers"), this);
     m_chkFeedAllowOthers->setObjectName(QStringLiteral("chkFeedAllowOthers"));
-    m_chkFeedAllowOthers->setToolTip(
-        QStringLiteral("Off: only this computer can open the pages (127.0.0.1)."));
+    m_chkFeedAllowOthers->setToolTip(tr("Off: only this computer can open the pages (127.0.0.1)."));
 
-    auto* addresses = new QGroupBox(QStringLiteral("Addresses for OBS or a browser:"), this);
+    auto* addresses = new QGroupBox(tr("Addresses for OBS or a browser:"), this);
     addresses->setObjectName(QStringLiteral("fraFeedAddresses"));
     m_lstFeedAddresses = new QListWidget(addresses);
     m_lstFeedAddresses->setObjectName(QStringLiteral("lstFeedAddresses"));
     m_lstFeedAddresses->setMinimumWidth(460);
-    m_cmdFeedCopy = new QPushButton(QStringLiteral("Cop&y"), addresses);
+    m_cmdFeedCopy = new QPushButton(tr("Cop&y"), addresses);
     m_cmdFeedCopy->setObjectName(QStringLiteral("cmdFeedCopy"));
-    m_cmdFeedCopy->setToolTip(QStringLiteral("Copies the selected address, or all of them."));
+    m_cmdFeedCopy->setToolTip(tr("Copies the selected address, or all of them."));
     auto* addressLayout = new QVBoxLayout(addresses);
     addressLayout->addWidget(m_lstFeedAddresses);
     addressLayout->addWidget(m_cmdFeedCopy, 0, Qt::AlignRight);
 
-    m_lblFeedNote = new QLabel(
-        QStringLiteral("Score bug: an OBS Browser source of 1920 \u00d7 1080. Board: any browser "
-                       "window, for a second screen or a lobby TV. The pages only show the match; "
-                       "nothing can change it through them."),
-        this);
+    m_lblFeedNote =
+        new QLabel(tr("Score bug: an OBS Browser source of 1920 \u00d7 1080. Board: any browser "
+                      "window, for a second screen or a lobby TV. The pages only show the match; "
+                      "nothing can change it through them."),
+                   this);
     m_lblFeedNote->setObjectName(QStringLiteral("lblFeedNote"));
     m_lblFeedNote->setWordWrap(true);
 

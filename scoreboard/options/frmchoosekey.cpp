@@ -14,7 +14,7 @@ frmChooseKey::frmChooseKey(KeyExchange& exchange, QList<int> heldKeys, std::func
                            QWidget* parent)
     : QDialog(parent), m_exchange(exchange), m_heldKeys(std::move(heldKeys)),
       m_beep(std::move(beep)) {
-    setWindowTitle(QStringLiteral("Choose Key"));
+    setWindowTitle(tr("Choose Key"));
     setModal(true);
 
     m_lblChoose = new QLabel(this);
@@ -22,8 +22,7 @@ frmChooseKey::frmChooseKey(KeyExchange& exchange, QList<int> heldKeys, std::func
     m_lblChoose->setWordWrap(true);
     m_lblChoose->setAlignment(Qt::AlignCenter);
 
-    m_lblUsed =
-        new QLabel(QStringLiteral("This key is already in use, please choose another."), this);
+    m_lblUsed = new QLabel(tr("This key is already in use, please choose another."), this);
     m_lblUsed->setObjectName(QStringLiteral("lblUsed"));
     m_lblUsed->setAlignment(Qt::AlignCenter);
     QPalette red = m_lblUsed->palette();
@@ -35,7 +34,7 @@ frmChooseKey::frmChooseKey(KeyExchange& exchange, QList<int> heldKeys, std::func
     m_lblUsed->setSizePolicy(keepSpace);
     m_lblUsed->hide();
 
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setDefault(true);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,8 +53,7 @@ frmChooseKey::frmChooseKey(KeyExchange& exchange, QList<int> heldKeys, std::func
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
-    m_lblChoose->setText(QStringLiteral("Press the key you would like to ") + m_exchange.KeyPhrase +
-                         u'.');
+    m_lblChoose->setText(tr("Press the key you would like to %1.").arg(m_exchange.KeyPhrase));
     m_exchange.NewKey = QStringLiteral("0");
     m_cmdCancel->setFocus();
 }

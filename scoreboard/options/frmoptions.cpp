@@ -47,7 +47,7 @@ void NoteShownDifferently(const QString& control, int held, int shown) {
 frmOptions::frmOptions(modWrestling& settings, SettingsStore& store, OptionsDialogs dialogs,
                        QWidget* parent)
     : QDialog(parent), m_settings(settings), m_store(store), m_dialogs(std::move(dialogs)) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
     BuildDialog();
     Load();
@@ -81,6 +81,7 @@ void frmOptions::Load() {
         ShowPeriodDuration(n);
     }
     LoadRuleSet();
+    m_cmbLanguage->setCurrentIndex(std::max(0, m_cmbLanguage->findData(m_settings.Language)));
     m_cmbLedType->setCurrentIndex(std::clamp<int>(m_settings.LEDType, 0, 1));
     NoteShownDifferently(QStringLiteral("cmbLedType"), m_settings.LEDType,
                          m_cmbLedType->currentIndex());
@@ -100,7 +101,7 @@ QList<int> frmOptions::HeldKeys() const {
 
 void frmOptions::ChangeKey(std::size_t command) {
     KeyExchange exchange;
-    exchange.KeyPhrase = QString::fromLatin1(KeyBindings[command].Phrase);
+    exchange.KeyPhrase = tr(KeyBindings[command].Phrase);
     exchange.OldKey = static_cast<std::int16_t>(m_keyLabels[command]->KeyCode());
     QPointer<frmOptions> self(this);
     QPointer<frmChooseKey> capture = new frmChooseKey(exchange, HeldKeys(), m_dialogs.Beep, this);
@@ -178,6 +179,7 @@ void frmOptions::Confirm() {
     for (int n = 1; n <= Periods; ++n)
         m_settings.PeriodDuration[n] = static_cast<std::int16_t>(m_vsPeriodReset[n - 1]->value());
     ConfirmRuleSet();
+    m_settings.Language = m_cmbLanguage->currentData().toString();
     m_settings.Feed = m_feedTab->Pending();
     // Written first, so the one flush of SaveSettings takes them to disk with the rest.
     WriteFeedSettings(m_settings.Feed, m_store);
@@ -192,8 +194,8 @@ void frmOptions::Confirm() {
         qCWarning(lcOptions).noquote() << "OK could not save the settings:" << problem;
         QPointer<frmOptions> self(this);
         if (m_dialogs.ShowMessage)
-            m_dialogs.ShowMessage(this, problem + QStringLiteral("\n\nThe changes apply until "
-                                                                 "Tallymat closes."));
+            m_dialogs.ShowMessage(this, problem + QStringLiteral("\n\n") +
+                                            tr("The changes apply until Tallymat closes."));
         // Whoever owns this dialog may have closed it while the message was up.
         if (!self) return;
     }
@@ -211,6 +213,6 @@ void frmOptions::ExportBouts() {
     QPalette palette = m_lblExportBouts->palette();
     palette.setColor(QPalette::WindowText, written ? palette.color(QPalette::Text) : Qt::red);
     m_lblExportBouts->setPalette(palette);
-    m_lblExportBouts->setText(written ? QStringLiteral("%1 bouts written.").arg(count)
-                                      : QStringLiteral("Not written: %1").arg(error));
+    m_lblExportBouts->setText(written ? tr("%1 bouts written.").arg(count)
+                                      : tr("Not written: %1").arg(error));
 }

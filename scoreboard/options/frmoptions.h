@@ -47,6 +47,7 @@ private:
     QWidget* BuildOtherTab();
     QWidget* BuildPeriodDurations();
     QWidget* BuildDigitType();
+    QWidget* BuildLanguage();
     // The rule set above the period lengths (frmoptionsruleset.cpp).
     QWidget* BuildRuleSet();
 
@@ -87,6 +88,8 @@ private:
     std::array<RisingScrollBar*, Periods> m_vsPeriodReset{};
     QComboBox* m_cmbLedType = nullptr;
     QComboBox* m_cmbRuleSet = nullptr;
+    // The language of the next start; the first item, with no code, is the system's.
+    QComboBox* m_cmbLanguage = nullptr;
     QLabel* m_lblRuleSet = nullptr;
     bool m_fillingPreset = false;
     Lumiseg* m_pledPreview = nullptr;

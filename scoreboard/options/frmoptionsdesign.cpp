@@ -9,6 +9,7 @@
 #include "lumiseg.h"
 #include "mqttbox.h"
 #include "risingscrollbar.h"
+#include "shippedlanguages.h"
 #include "teamnameedit.h"
 
 #include <QComboBox>
@@ -63,9 +64,9 @@ void SetIndex(QWidget* control, int index) {
 void frmOptions::BuildDialog() {
     m_sstOptions = new QTabWidget(this);
     m_sstOptions->setObjectName(QStringLiteral("sstOptions"));
-    m_sstOptions->addTab(BuildKeysTab(), QStringLiteral("Keys"));
-    m_sstOptions->addTab(BuildColorsTab(), QStringLiteral("Colors"));
-    m_sstOptions->addTab(BuildOtherTab(), QStringLiteral("Other"));
+    m_sstOptions->addTab(BuildKeysTab(), tr("Keys"));
+    m_sstOptions->addTab(BuildColorsTab(), tr("Colors"));
+    m_sstOptions->addTab(BuildOtherTab(), tr("Other"));
     m_feedTab = new FeedTab;
     m_feedTab->setObjectName(QStringLiteral("tabLiveFeed"));
     // The tournament broker sits beside the feed: both publish the match, to different readers.
@@ -77,18 +78,18 @@ void frmOptions::BuildDialog() {
     m_mqttBox->setObjectName(QStringLiteral("fraMqtt"));
     m_mqttBox->Follow(m_dialogs.Mqtt);
     feedRow->addWidget(m_mqttBox);
-    m_sstOptions->addTab(feedPage, QStringLiteral("Live feed"));
+    m_sstOptions->addTab(feedPage, tr("Live feed"));
 
-    m_cmdOk = NewButton(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    m_cmdOk = NewButton(tr("&Ok"), QStringLiteral("cmdOk"), this);
     m_cmdOk->setDefault(true);
     connect(m_cmdOk, &QPushButton::clicked, this, &frmOptions::Confirm);
-    m_cmdCancel = NewButton(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    m_cmdCancel = NewButton(tr("&Cancel"), QStringLiteral("cmdCancel"), this);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     if (m_dialogs.ExportBouts) {
         auto* exportBouts =
-            NewButton(QStringLiteral("Export bouts\u2026"), QStringLiteral("cmdExportBouts"), this);
+            NewButton(tr("Export bouts\u2026"), QStringLiteral("cmdExportBouts"), this);
         connect(exportBouts, &QPushButton::clicked, this, &frmOptions::ExportBouts);
         m_lblExportBouts = new QLabel(this);
         m_lblExportBouts->setObjectName(QStringLiteral("lblExportBouts"));
@@ -114,16 +115,16 @@ QWidget* frmOptions::BuildKeysTab() {
         auto* label = new KeyLabel;
         label->setObjectName(Text(binding.LabelName));
         m_keyLabels[i] = label;
-        auto* change = NewButton(QStringLiteral("Change"), Text(binding.ButtonName), page);
+        auto* change = NewButton(tr("Change"), Text(binding.ButtonName), page);
         connect(change, &QPushButton::clicked, this, [this, i] { ChangeKey(i); });
         // The medical timers' keys stand in two more columns beside the others.
         const bool medical = i >= FirstMedicalKeyBinding;
         const int n = static_cast<int>(medical ? i - FirstMedicalKeyBinding : i);
         const int row = n / Columns;
         const int column = n % Columns + (medical ? Columns : 0);
-        grid->addWidget(ValueFrame(Text(binding.FrameCaption), FrameName(binding.LabelName), label,
-                                   change, page),
-                        row, column);
+        grid->addWidget(
+            ValueFrame(tr(binding.FrameCaption), FrameName(binding.LabelName), label, change, page),
+            row, column);
     }
     const int rows = static_cast<int>(FirstMedicalKeyBinding) / Columns;
 
@@ -131,14 +132,12 @@ QWidget* frmOptions::BuildKeysTab() {
     m_lblBuzzerSound->setObjectName(QStringLiteral("lblBuzzerSound"));
     m_lblBuzzerSound->setTextFormat(Qt::PlainText);
     m_lblBuzzerSound->setMinimumWidth(340);
-    auto* buzzerChange =
-        NewButton(QStringLiteral("Change"), QStringLiteral("cmdBuzzerSound"), page);
+    auto* buzzerChange = NewButton(tr("Change"), QStringLiteral("cmdBuzzerSound"), page);
     connect(buzzerChange, &QPushButton::clicked, this, &frmOptions::ChangeBuzzerSound);
-    grid->addWidget(ValueFrame(QStringLiteral("Buzzer Sound"), QStringLiteral("fraBuzzerSound"),
+    grid->addWidget(ValueFrame(tr("Buzzer Sound"), QStringLiteral("fraBuzzerSound"),
                                m_lblBuzzerSound, buzzerChange, page),
                     rows, 0, 1, Columns);
-    m_lblBuzzerUnusable =
-        new QLabel(QStringLiteral("Not a playable WAV file: the buzzer stays silent."), page);
+    m_lblBuzzerUnusable = new QLabel(tr("Not a playable WAV file: the buzzer stays silent."), page);
     m_lblBuzzerUnusable->setObjectName(QStringLiteral("lblBuzzerUnusable"));
     QPalette red = m_lblBuzzerUnusable->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -150,7 +149,7 @@ QWidget* frmOptions::BuildKeysTab() {
     m_lblBuzzerUnusable->hide();
     grid->addWidget(m_lblBuzzerUnusable, rows + 1, 0);
 
-    auto* reset = NewButton(QStringLiteral("Reset Keys"), QStringLiteral("cmdResetKeys"), page);
+    auto* reset = NewButton(tr("Reset Keys"), QStringLiteral("cmdResetKeys"), page);
     connect(reset, &QPushButton::clicked, this, &frmOptions::ResetKeys);
     grid->addWidget(reset, rows + 1, 2 * Columns - 1, Qt::AlignRight);
     grid->setRowStretch(rows + 2, 1);
@@ -166,14 +165,14 @@ QWidget* frmOptions::BuildColorsTab() {
         auto* swatch = new ColorSwatch;
         swatch->setObjectName(Text(binding.SwatchName));
         m_swatches[i] = swatch;
-        auto* change = NewButton(QStringLiteral("Change"), Text(binding.ButtonName), page);
+        auto* change = NewButton(tr("Change"), Text(binding.ButtonName), page);
         connect(change, &QPushButton::clicked, this, [this, i] { ChangeColor(i); });
-        grid->addWidget(ValueFrame(Text(binding.FrameCaption), FrameName(binding.SwatchName),
-                                   swatch, change, page),
+        grid->addWidget(ValueFrame(tr(binding.FrameCaption), FrameName(binding.SwatchName), swatch,
+                                   change, page),
                         static_cast<int>(i) / Columns, static_cast<int>(i) % Columns);
     }
     const int last = static_cast<int>(ColorBindings.size());
-    auto* reset = NewButton(QStringLiteral("Reset Colors"), QStringLiteral("cmdResetColors"), page);
+    auto* reset = NewButton(tr("Reset Colors"), QStringLiteral("cmdResetColors"), page);
     connect(reset, &QPushButton::clicked, this, &frmOptions::ResetColors);
     grid->addWidget(reset, last / Columns, last % Columns, Qt::AlignRight | Qt::AlignBottom);
     grid->setRowStretch(last / Columns + 1, 1);
@@ -193,10 +192,10 @@ QWidget* frmOptions::BuildOtherTab() {
         layout->addWidget(field);
         return std::pair{frame, field};
     };
-    auto [homeFrame, home] = nameFrame(QStringLiteral("Home Team Name:"), QStringLiteral("fraHome"),
-                                       QStringLiteral("txtHome"));
-    auto [guestFrame, guest] = nameFrame(QStringLiteral("Guest Team Name:"),
-                                         QStringLiteral("fraGuest"), QStringLiteral("txtGuest"));
+    auto [homeFrame, home] =
+        nameFrame(tr("Home Team Name:"), QStringLiteral("fraHome"), QStringLiteral("txtHome"));
+    auto [guestFrame, guest] =
+        nameFrame(tr("Guest Team Name:"), QStringLiteral("fraGuest"), QStringLiteral("txtGuest"));
     m_txtHome = home;
     m_txtGuest = guest;
 
@@ -204,6 +203,7 @@ QWidget* frmOptions::BuildOtherTab() {
     left->addWidget(homeFrame);
     left->addWidget(guestFrame);
     left->addWidget(BuildDigitType());
+    left->addWidget(BuildLanguage());
     left->addStretch();
 
     auto* right = new QVBoxLayout;
@@ -218,13 +218,13 @@ QWidget* frmOptions::BuildOtherTab() {
 }
 
 QWidget* frmOptions::BuildPeriodDurations() {
-    auto* frame = new QGroupBox(QStringLiteral("Period Durations:"));
+    auto* frame = new QGroupBox(tr("Period Durations:"));
     frame->setObjectName(QStringLiteral("fraPeriods"));
     auto* grid = new QGridLayout(frame);
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(12);
     for (int n = 1; n <= Periods; ++n) {
-        auto* caption = new QLabel(QStringLiteral("Period %1").arg(n), frame);
+        auto* caption = new QLabel(tr("Period %1").arg(n), frame);
         caption->setObjectName(QStringLiteral("lblPeriod"));
         SetIndex(caption, n);
 
@@ -254,15 +254,15 @@ QWidget* frmOptions::BuildPeriodDurations() {
 }
 
 QWidget* frmOptions::BuildDigitType() {
-    auto* frame = new QGroupBox(QStringLiteral("Digit Type:"));
+    auto* frame = new QGroupBox(tr("Digit Type:"));
     frame->setObjectName(QStringLiteral("fraLedType"));
 
     m_cmbLedType = new QComboBox(frame);
     m_cmbLedType->setObjectName(QStringLiteral("cmbLedType"));
     m_cmbLedType->setEditable(false);
-    m_cmbLedType->addItems({QStringLiteral("Lines"), QStringLiteral("Dots")});
+    m_cmbLedType->addItems({tr("Lines"), tr("Dots")});
 
-    auto* previewCaption = new QLabel(QStringLiteral("Preview:"), frame);
+    auto* previewCaption = new QLabel(tr("Preview:"), frame);
     previewCaption->setObjectName(QStringLiteral("lblPreview"));
     m_pledPreview = new Lumiseg(frame);
     m_pledPreview->setObjectName(QStringLiteral("pledPreview"));
@@ -282,5 +282,24 @@ QWidget* frmOptions::BuildDigitType() {
     layout->addWidget(m_cmbLedType, 0, 0, 1, 2);
     layout->addWidget(previewCaption, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_pledPreview, 1, 1, Qt::AlignLeft);
+    return frame;
+}
+
+QWidget* frmOptions::BuildLanguage() {
+    auto* frame = new QGroupBox(tr("Language:"));
+    frame->setObjectName(QStringLiteral("fraLanguage"));
+    m_cmbLanguage = new QComboBox(frame);
+    m_cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
+    m_cmbLanguage->addItem(tr("The system's language"), QString());
+    // Each by its own name, so an operator who cannot read the present one finds theirs.
+    for (const ShippedLanguage& language : ShippedLanguages())
+        m_cmbLanguage->addItem(QString::fromUtf16(language.OwnName),
+                               QString::fromLatin1(language.Code));
+    auto* note = new QLabel(tr("Takes effect at the next start of Tallymat."), frame);
+    note->setObjectName(QStringLiteral("lblLanguageNote"));
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(m_cmbLanguage);
+    layout->addWidget(note);
     return frame;
 }

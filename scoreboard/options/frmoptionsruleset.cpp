@@ -8,6 +8,7 @@
 #include "rulesetsummary.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,13 +30,13 @@ const RuleSet& AtIndex(int index) {
 } // namespace
 
 QWidget* frmOptions::BuildRuleSet() {
-    auto* frame = new QGroupBox(QStringLiteral("Rule Set:"));
+    auto* frame = new QGroupBox(tr("Rule Set:"));
     frame->setObjectName(QStringLiteral("fraRuleSet"));
     m_cmbRuleSet = new QComboBox(frame);
     m_cmbRuleSet->setObjectName(QStringLiteral("cmbRuleSet"));
     m_cmbRuleSet->setEditable(false);
     for (const RuleSet& rules : RuleSets::All())
-        m_cmbRuleSet->addItem(QString::fromLatin1(rules.caption));
+        m_cmbRuleSet->addItem(QCoreApplication::translate("RuleSet", rules.caption));
     m_lblRuleSet = new QLabel(frame);
     m_lblRuleSet->setObjectName(QStringLiteral("lblRuleSet"));
     m_lblRuleSet->setWordWrap(true);

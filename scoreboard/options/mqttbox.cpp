@@ -4,6 +4,7 @@
 #include "topiclevel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,24 +20,24 @@ template <typename T> T* Named(T* control, const char* name) {
 
 } // namespace
 
-MqttBox::MqttBox(QWidget* parent) : QGroupBox(QStringLiteral("Tournament broker (MQTT)"), parent) {
-    m_chkMqttEnabled = Named(new QCheckBox(QStringLiteral("Publish this mat to the &broker"), this),
-                             "chkMqttEnabled");
+MqttBox::MqttBox(QWidget* parent) : QGroupBox(tr("Tournament broker (MQTT)"), parent) {
+    m_chkMqttEnabled =
+        Named(new QCheckBox(tr("Publish this mat to the &broker"), this), "chkMqttEnabled");
     m_txtMqttHost = Named(new QLineEdit(this), "txtMqttHost");
     m_spnMqttPort = Named(new QSpinBox(this), "spnMqttPort");
     m_spnMqttPort->setRange(1, 65535);
-    m_chkMqttTls = Named(new QCheckBox(QStringLiteral("&TLS"), this), "chkMqttTls");
+    m_chkMqttTls = Named(new QCheckBox(tr("&TLS"), this), "chkMqttTls");
     m_txtMqttCaFile = Named(new QLineEdit(this), "txtMqttCaFile");
-    m_txtMqttCaFile->setPlaceholderText(QStringLiteral("the system's CA store"));
+    m_txtMqttCaFile->setPlaceholderText(tr("the system's CA store"));
     m_txtMqttUser = Named(new QLineEdit(this), "txtMqttUser");
-    m_txtMqttUser->setPlaceholderText(QStringLiteral("none"));
+    m_txtMqttUser->setPlaceholderText(tr("none"));
     m_txtMqttPassword = Named(new QLineEdit(this), "txtMqttPassword");
     m_txtMqttPassword->setEchoMode(QLineEdit::Password);
-    m_txtMqttPassword->setPlaceholderText(QStringLiteral("unchanged"));
+    m_txtMqttPassword->setPlaceholderText(tr("unchanged"));
     m_lblMqttPasswordNote = Named(new QLabel(this), "lblMqttPasswordNote");
     m_lblMqttPasswordNote->setWordWrap(true);
     m_txtMqttEvent = Named(new QLineEdit(this), "txtMqttEvent");
-    m_txtMqttEvent->setPlaceholderText(QStringLiteral("e.g. State Open 2026"));
+    m_txtMqttEvent->setPlaceholderText(tr("e.g. State Open 2026"));
     m_txtMqttMat = Named(new QLineEdit(this), "txtMqttMat");
     m_lblMqttProblem = Named(new QLabel(this), "lblMqttProblem");
     m_lblMqttProblem->setStyleSheet(QStringLiteral("color: #c00000;"));
@@ -47,17 +48,17 @@ MqttBox::MqttBox(QWidget* parent) : QGroupBox(QStringLiteral("Tournament broker 
 
     auto* broker = new QHBoxLayout;
     broker->addWidget(m_txtMqttHost, 1);
-    broker->addWidget(new QLabel(QStringLiteral("Port:"), this));
+    broker->addWidget(new QLabel(tr("Port:"), this));
     broker->addWidget(m_spnMqttPort);
     broker->addWidget(m_chkMqttTls);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Host:"), broker);
-    form->addRow(QStringLiteral("CA &file:"), m_txtMqttCaFile);
-    form->addRow(QStringLiteral("&User:"), m_txtMqttUser);
-    form->addRow(QStringLiteral("Pass&word:"), m_txtMqttPassword);
+    form->addRow(tr("&Host:"), broker);
+    form->addRow(tr("CA &file:"), m_txtMqttCaFile);
+    form->addRow(tr("&User:"), m_txtMqttUser);
+    form->addRow(tr("Pass&word:"), m_txtMqttPassword);
     form->addRow(QString(), m_lblMqttPasswordNote);
-    form->addRow(QStringLiteral("&Event:"), m_txtMqttEvent);
-    form->addRow(QStringLiteral("&Mat:"), m_txtMqttMat);
+    form->addRow(tr("&Event:"), m_txtMqttEvent);
+    form->addRow(tr("&Mat:"), m_txtMqttMat);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_chkMqttEnabled);
     layout->addLayout(form);
@@ -78,7 +79,7 @@ MqttBox::MqttBox(QWidget* parent) : QGroupBox(QStringLiteral("Tournament broker 
     });
     Load({});
     ShowPasswordNote(nullptr);
-    m_lblMqttStatus->setText(QStringLiteral("Connection: Off"));
+    m_lblMqttStatus->setText(tr("Connection: Off"));
 }
 
 void MqttBox::Load(const MqttSettings& mqtt) {
@@ -118,7 +119,7 @@ QString MqttBox::NewPassword() const {
 void MqttBox::Follow(MatPublisher* publisher) {
     if (!publisher) return;
     auto show = [this](const QString& status) {
-        m_lblMqttStatus->setText(QStringLiteral("Connection: ") + status);
+        m_lblMqttStatus->setText(tr("Connection: %1").arg(status));
     };
     show(publisher->Status());
     connect(publisher, &MatPublisher::StatusChanged, this, show);
@@ -128,10 +129,10 @@ void MqttBox::Follow(MatPublisher* publisher) {
 void MqttBox::ShowPasswordNote(const MatPublisher* publisher) {
     const std::optional<bool> keychain = publisher ? publisher->KeychainWorks() : std::nullopt;
     m_lblMqttPasswordNote->setText(
-        !keychain   ? QStringLiteral("Kept in the system keychain, never in the settings.")
-        : *keychain ? QStringLiteral("Kept in the system keychain.")
-                    : QStringLiteral("No keychain on this computer: the password is asked for "
-                                     "at each start and kept nowhere."));
+        !keychain   ? tr("Kept in the system keychain, never in the settings.")
+        : *keychain ? tr("Kept in the system keychain.")
+                    : tr("No keychain on this computer: the password is asked for "
+                         "at each start and kept nowhere."));
 }
 
 bool MqttBox::Check() {
@@ -150,8 +151,8 @@ void MqttBox::ShowProblem() {
     const MqttSettings mqtt = Pending();
     QString problem;
     if (mqtt.Enabled) {
-        problem = TopicLevel::Problem(QStringLiteral("The event name"), mqtt.Event);
-        if (problem.isEmpty()) problem = TopicLevel::Problem(QStringLiteral("The mat"), mqtt.Mat);
+        problem = TopicLevel::Problem(tr("The event name"), mqtt.Event);
+        if (problem.isEmpty()) problem = TopicLevel::Problem(tr("The mat"), mqtt.Mat);
     }
     m_lblMqttProblem->setText(problem);
     m_lblMqttProblem->setVisible(!problem.isEmpty());

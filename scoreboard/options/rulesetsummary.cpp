@@ -3,15 +3,23 @@
 #include "periodduration.h"
 #include "ruleset.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-constexpr const char* TimerNames[] = {"injury", "blood", "recovery", "head/neck"};
+constexpr const char* TimerNames[] = {QT_TRANSLATE_NOOP("RuleSetSummary", "injury"),
+                                      QT_TRANSLATE_NOOP("RuleSetSummary", "blood"),
+                                      QT_TRANSLATE_NOOP("RuleSetSummary", "recovery"),
+                                      QT_TRANSLATE_NOOP("RuleSetSummary", "head/neck")};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("RuleSetSummary", text);
+}
 
 QString Sentence(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text + u'.';
+    return QCoreApplication::translate("RuleSetSummary", "%1.", "a sentence's full stop").arg(text);
 }
 
 } // namespace
@@ -19,12 +27,14 @@ QString Sentence(QString text) {
 QString RuleSetSummary(const RuleSet& rules) {
     using Kind = MedicalAllowance::Kind;
     if (rules.id == RuleSetId::Custom)
-        return QStringLiteral("The period lengths as set below. Every medical timer counts up, "
-                              "without a limit.");
+        return QCoreApplication::translate(
+            "RuleSetSummary",
+            "The period lengths as set below. Every medical timer counts up, without a "
+            "limit.");
     QStringList perMatch, perIncident, countsUp;
     for (std::size_t i = 0; i < rules.medical.size(); ++i) {
         const MedicalAllowance& a = rules.medical[i];
-        const QString name = QLatin1String(TimerNames[i]);
+        const QString name = Tr(TimerNames[i]);
         if (a.kind == Kind::Cumulative)
             perMatch << name + u' ' + UpdatePeriodDuration(a.seconds);
         else if (a.kind == Kind::PerIncident)
@@ -33,16 +43,24 @@ QString RuleSetSummary(const RuleSet& rules) {
             countsUp << name;
     }
     QStringList medical;
-    if (!perMatch.isEmpty()) medical << perMatch.join(QLatin1String(" and ")) + " per match";
+    const QString both = QCoreApplication::translate("RuleSetSummary", " and ");
+    if (!perMatch.isEmpty())
+        medical << QCoreApplication::translate("RuleSetSummary", "%1 per match")
+                       .arg(perMatch.join(both));
     if (!perIncident.isEmpty())
-        medical << perIncident.join(QLatin1String(" and ")) + " per incident";
+        medical << QCoreApplication::translate("RuleSetSummary", "%1 per incident")
+                       .arg(perIncident.join(both));
     if (!countsUp.isEmpty())
-        medical << countsUp.join(QLatin1String(" and ")) +
-                       (countsUp.size() == 1 ? " counts up" : " count up");
-    QStringList sentences{Sentence(medical.join(QLatin1String("; ")))};
+        medical << (countsUp.size() == 1
+                        ? QCoreApplication::translate("RuleSetSummary", "%1 counts up")
+                        : QCoreApplication::translate("RuleSetSummary", "%1 count up"))
+                       .arg(countsUp.join(both));
+    QStringList sentences{
+        Sentence(medical.join(QCoreApplication::translate("RuleSetSummary", "; ")))};
     if (rules.ridingPointSeconds > 0)
-        sentences << QStringLiteral("Riding-time point at %1 net.")
+        sentences << QCoreApplication::translate("RuleSetSummary", "Riding-time point at %1 net.")
                          .arg(UpdatePeriodDuration(rules.ridingPointSeconds));
-    sentences << Sentence(QStringLiteral("usual colours ") + QLatin1String(rules.usualColours));
-    return sentences.join(u' ');
+    sentences << Sentence(QCoreApplication::translate("RuleSetSummary", "usual colours %1")
+                              .arg(QCoreApplication::translate("RuleSet", rules.usualColours)));
+    return sentences.join(QCoreApplication::translate("RuleSetSummary", " ", "between sentences"));
 }

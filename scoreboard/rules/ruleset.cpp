@@ -1,5 +1,7 @@
 #include "ruleset.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -19,7 +21,7 @@ constexpr MedicalAllowance NoLimit{Kind::NoLimit, 0};
 constexpr std::array<RuleSet, 5> Table{{
     {RuleSetId::Custom,
      "Custom",
-     "Custom",
+     QT_TRANSLATE_NOOP("RuleSet", "Custom"),
      {},
      {NoLimit, NoLimit, NoLimit, NoLimit},
      0,
@@ -27,38 +29,38 @@ constexpr std::array<RuleSet, 5> Table{{
      ""},
     {RuleSetId::Nfhs,
      "NFHS",
-     "NFHS (high school)",
+     QT_TRANSLATE_NOOP("RuleSet", "NFHS (high school)"),
      // 1-3 regulation, 4 sudden victory, 5-6 tiebreakers, 7 ultimate tiebreaker.
      {0, 120, 120, 120, 60, 30, 30, 30, 0, 0},
      {Cumulative(90), Cumulative(300), PerIncident(120), PerIncident(300)},
      0,
      {0, 0},
-     "red and green"},
+     QT_TRANSLATE_NOOP("RuleSet", "red and green")},
     {RuleSetId::Ncaa,
      "NCAA",
-     "NCAA (college)",
+     QT_TRANSLATE_NOOP("RuleSet", "NCAA (college)"),
      // 4 SV-1, 5-6 TB-1, 7 SV-2, 8-9 TB-2.
      {0, 180, 120, 120, 120, 30, 30, 60, 30, 30},
      {Cumulative(90), Cumulative(300), PerIncident(120), NoLimit},
      60,
      {5, 8},
-     "red and green"},
+     QT_TRANSLATE_NOOP("RuleSet", "red and green")},
     {RuleSetId::Uww,
      "UWW",
-     "UWW (freestyle, Greco-Roman, women)",
+     QT_TRANSLATE_NOOP("RuleSet", "UWW (freestyle, Greco-Roman, women)"),
      {0, 180, 180, 0, 0, 0, 0, 0, 0, 0},
      {NoLimit, Cumulative(240), None, None},
      0,
      {0, 0},
-     "red and blue"},
+     QT_TRANSLATE_NOOP("RuleSet", "red and blue")},
     {RuleSetId::UwwShort,
      "UWW-Short",
-     "UWW, 2:00 periods (U15, U17, veterans)",
+     QT_TRANSLATE_NOOP("RuleSet", "UWW, 2:00 periods (U15, U17, veterans)"),
      {0, 120, 120, 0, 0, 0, 0, 0, 0, 0},
      {NoLimit, Cumulative(240), None, None},
      0,
      {0, 0},
-     "red and blue"},
+     QT_TRANSLATE_NOOP("RuleSet", "red and blue")},
 }};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "regularfile.h"
 #include "settingsapplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -93,17 +94,21 @@ bool QSettingsStore::Flush() {
 QString QSettingsStore::SaveProblem() const {
     if (m_flushSucceeded) return QString();
     if (!m_settings || !SafeToOpen(m_fileName))
-        return QStringLiteral("The settings file\n%1\nis not an ordinary file, so Tallymat "
-                              "cannot save there.")
+        return QCoreApplication::translate(
+                   "SettingsStore", "The settings file\n%1\nis not an ordinary file, so Tallymat "
+                                    "cannot save there.")
             .arg(QDir::toNativeSeparators(m_fileName));
-    return QStringLiteral("Tallymat could not save the settings to\n%1\nThe folder may be "
-                          "read-only, or the disk full.")
+    return QCoreApplication::translate(
+               "SettingsStore", "Tallymat could not save the settings to\n%1\nThe folder may be "
+                                "read-only, or the disk full.")
         .arg(QDir::toNativeSeparators(m_fileName));
 }
 
 QString QSettingsStore::Problem() const {
     if (m_settings) return QString();
-    return QStringLiteral("The settings file\n%1\nis not an ordinary file. Tallymat starts with "
-                          "its default settings and cannot save changes there.")
+    return QCoreApplication::translate(
+               "SettingsStore",
+               "The settings file\n%1\nis not an ordinary file. Tallymat starts with "
+               "its default settings and cannot save changes there.")
         .arg(QDir::toNativeSeparators(m_fileName));
 }

@@ -126,6 +126,9 @@ constexpr std::array kTable{
 
     // Last: whether the rule set holds depends on the period lengths read before it.
     RuleSetEntry(36),
+
+    // Empty: the system's language. Taken at the next start.
+    Text<&M::Language>(kTextSettings, "Language", SettingKind::Text, u"", 37),
 };
 
 constexpr auto kSaveOrder = [] {

@@ -30,6 +30,7 @@ QStringList DescribeSettings(const modWrestling& s) {
         QStringLiteral("BuzzerFile=") + s.BuzzerFile,
         QStringLiteral("HomeText=") + s.HomeText,
         QStringLiteral("GuestText=") + s.GuestText,
+        QStringLiteral("Language=") + s.Language,
     };
     for (int n = 1; n <= 9; ++n)
         out << QStringLiteral("PeriodDuration%1=%2").arg(n).arg(s.PeriodDuration[n]);
@@ -66,6 +67,7 @@ modWrestling ChangedSettings() {
     s.BuzzerFile = QStringLiteral("/opt/sounds/air horn.wav");
     s.HomeText = QStringLiteral("Lakeside Wrestling Club");
     s.GuestText = QStringLiteral("Hill");
+    s.Language = QStringLiteral("tr");
     // A preset's own lengths, each unlike the default.
     s.PeriodDuration = {0, 180, 180, 0, 0, 0, 0, 0, 0, 0};
     s.RuleSet = RuleSetId::Uww;

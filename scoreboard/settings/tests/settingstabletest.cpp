@@ -191,6 +191,7 @@ TEST(SettingsTable, TheDefaultsAreTheDocumentedOnes) {
         {"KeySettings/HomeHeadNeckKey", "110"},
         {"KeySettings/VisitorHeadNeckKey", "78"},
         {"TextSettings/RuleSet", "Custom"},
+        {"TextSettings/Language", ""},
     };
     MemorySettingsStore store;
     modWrestling state;

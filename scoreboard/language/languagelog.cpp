@@ -1,0 +1,3 @@
+#include "languagelog.h"
+
+Q_LOGGING_CATEGORY(lcLanguage, "tallymat.language")
