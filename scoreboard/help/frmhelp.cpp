@@ -19,6 +19,11 @@ QString frmHelp::HelpFileName() {
     return QStringLiteral("tallymathelpfile.rtf");
 }
 
+QString frmHelp::LocalHelpFileName() {
+    //: The file name of the help document in this language, beside the English one.
+    return tr("tallymathelpfile.rtf", "file name");
+}
+
 QString frmHelp::MissingMessage() {
     return tr("Help file has been moved from its normal location.  Please reinstall the program.");
 }
@@ -66,17 +71,38 @@ void frmHelp::CentreOnScreen() {
     move(topLeft);
 }
 
+namespace {
+
+// False when the file is not there, not ordinary, or not RTF at all (a damaged installation).
+bool ReadDocument(const QString& path, QTextDocument* document) {
+    if (!IsOrdinaryFile(path)) return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) &&
+           ReadRtf(file.read(frmHelp::MaxDocumentBytes), document);
+}
+
+} // namespace
+
 void frmHelp::Load(const QString& programFolder) {
-    const QString path = HelpFilePath(programFolder);
-    if (IsOrdinaryFile(path)) {
-        QFile file(path);
-        // A file that is not RTF at all is a damaged installation, like a missing one.
-        if (file.open(QIODevice::ReadOnly) &&
-            ReadRtf(file.read(MaxDocumentBytes), m_rtbHelp->document())) {
+    // The document in the operator's language when it is there, otherwise the English one.
+    const QString local = LocalHelpFileName();
+    const bool translated =
+        local != HelpFileName() && !local.contains(u'/') && !local.contains(u'\\');
+    const QString localPath = QDir::toNativeSeparators(programFolder + QDir::separator() + local);
+    if (translated) {
+        if (ReadDocument(localPath, m_rtbHelp->document())) {
             // The viewer's cursor was carried along by the reading; the guide opens at its top.
             m_rtbHelp->moveCursor(QTextCursor::Start);
             return;
         }
+        qCWarning(lcHelp) << "No readable help document at" << localPath
+                          << "- showing the English one";
+        m_rtbHelp->clear();
+    }
+    const QString path = HelpFilePath(programFolder);
+    if (ReadDocument(path, m_rtbHelp->document())) {
+        m_rtbHelp->moveCursor(QTextCursor::Start);
+        return;
     }
     qCWarning(lcHelp) << "No readable help document at" << path << "- showing where it belongs";
     m_rtbHelp->setPlainText(MissingMessage());

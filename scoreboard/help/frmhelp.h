@@ -24,6 +24,9 @@ public:
     static constexpr qint64 MaxDocumentBytes = 1024 * 1024;
 
     static QString HelpFileName();
+    // The help document of the language in use ("tallymathelpfile.de.rtf"); the English one
+    // when no translation is installed.
+    static QString LocalHelpFileName();
     static QString MissingMessage();
     static QString HelpFilePath(const QString& programFolder);
 

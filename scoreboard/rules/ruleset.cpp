@@ -1,6 +1,10 @@
 #include "ruleset.h"
 
-#include <QtGlobal>
+// The captions and colours are shown through Qt's translations; lupdate finds them by this
+// mark, which Qt defines the same way. The rules themselves need no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "languageloader.h"
 #include "logcapture.h"
+#include "qtprinters.h"
 #include "shippedlanguages.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ protected:
             delete translator;
         }
     }
-    static QString Options() { return QCoreApplication::translate("frmOptions", "Options"); }
+    static QString Keys() { return QCoreApplication::translate("frmOptions", "Keys"); }
 };
 
 TEST_F(LanguageLoaderTest, EveryShippedLanguageLoadsFromTheProgramAndTranslates) {
@@ -32,9 +33,9 @@ TEST_F(LanguageLoaderTest, EveryShippedLanguageLoadsFromTheProgramAndTranslates)
         EXPECT_EQ(InstallLanguage(*qApp, code), code);
         EXPECT_TRUE(log.Lines().isEmpty()) << log.Lines().join(u'\n').toStdString();
         if (code == u"en")
-            EXPECT_EQ(Options(), QStringLiteral("Options"));
+            EXPECT_EQ(Keys(), QStringLiteral("Keys"));
         else
-            EXPECT_NE(Options(), QStringLiteral("Options")) << language.Code;
+            EXPECT_NE(Keys(), QStringLiteral("Keys")) << language.Code;
         TearDown();
     }
 }
@@ -63,7 +64,7 @@ TEST_P(DamagedTranslationTest, FallsBackToEnglishLoggedOnce) {
     }
     LogCapture log("tallymat.language");
     EXPECT_EQ(InstallLanguage(*qApp, QStringLiteral("de"), folder.path()), QStringLiteral("en"));
-    EXPECT_EQ(Options(), QStringLiteral("Options"));
+    EXPECT_EQ(Keys(), QStringLiteral("Keys"));
     EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
     const auto lines = log.Of("tallymat.language");
     ASSERT_EQ(lines.size(), 1);
@@ -87,7 +88,7 @@ TEST_F(LanguageLoaderTest, QtsOwnFileMissingKeepsTheProgramsTranslation) {
     LogCapture log("tallymat.language");
     EXPECT_EQ(InstallLanguage(*qApp, QStringLiteral("fr"), kTranslationsFolder, empty.path()),
               QStringLiteral("fr"));
-    EXPECT_NE(Options(), QStringLiteral("Options"));
+    EXPECT_NE(Keys(), QStringLiteral("Keys"));
     EXPECT_EQ(log.Of("tallymat.language").size(), 1);
 }
 

@@ -495,6 +495,12 @@ ist keine gewöhnliche Datei. Tallymat startet mit den Standardeinstellungen und
         <source>Tallymat Help</source>
         <translation>Tallymat-Hilfe</translation>
     </message>
+    <message>
+        <source>tallymathelpfile.rtf</source>
+        <comment>file name</comment>
+        <extracomment>The file name of the help document in this language, beside the English one.</extracomment>
+        <translation>tallymathelpfile.de.rtf</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

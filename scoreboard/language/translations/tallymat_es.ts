@@ -495,6 +495,12 @@ no es un archivo normal. Tallymat se inicia con la configuración predeterminada
         <source>Tallymat Help</source>
         <translation>Ayuda de Tallymat</translation>
     </message>
+    <message>
+        <source>tallymathelpfile.rtf</source>
+        <comment>file name</comment>
+        <extracomment>The file name of the help document in this language, beside the English one.</extracomment>
+        <translation>tallymathelpfile.es.rtf</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

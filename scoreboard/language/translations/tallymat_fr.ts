@@ -495,6 +495,12 @@ n’est pas un fichier ordinaire. Tallymat démarre avec ses réglages par défa
         <source>Tallymat Help</source>
         <translation>Aide de Tallymat</translation>
     </message>
+    <message>
+        <source>tallymathelpfile.rtf</source>
+        <comment>file name</comment>
+        <extracomment>The file name of the help document in this language, beside the English one.</extracomment>
+        <translation>tallymathelpfile.fr.rtf</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

@@ -495,6 +495,12 @@ is not an ordinary file. Tallymat starts with its default settings and cannot sa
         <source>Tallymat Help</source>
         <translation>Tallymat ヘルプ</translation>
     </message>
+    <message>
+        <source>tallymathelpfile.rtf</source>
+        <comment>file name</comment>
+        <extracomment>The file name of the help document in this language, beside the English one.</extracomment>
+        <translation>tallymathelpfile.ja.rtf</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

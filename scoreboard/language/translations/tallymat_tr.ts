@@ -495,6 +495,12 @@ sıradan bir dosya değil. Tallymat varsayılan ayarlarla başlıyor ve değişi
         <source>Tallymat Help</source>
         <translation>Tallymat Yardım</translation>
     </message>
+    <message>
+        <source>tallymathelpfile.rtf</source>
+        <comment>file name</comment>
+        <extracomment>The file name of the help document in this language, beside the English one.</extracomment>
+        <translation>tallymathelpfile.tr.rtf</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

@@ -1,0 +1,225 @@
+// Every dialog the operator reaches, built in each shipped language and right to left, keeps
+// each caption whole: a label's or button's text is no wider than the room it is given.
+#include "frmchoosekey.h"
+#include "frmoptions.h"
+#include "frmsplash.h"
+#include "keyexchange.h"
+#include "languageloader.h"
+#include "lumiseg.h"
+#include "memorysettingsstore.h"
+#include "modwrestling.h"
+#include "platform.h"
+#include "qtprinters.h"
+#include "shippedlanguages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 720;
+
+// A right-to-left stand-in for a language this build does not ship: every text becomes Arabic
+// letters a third longer than the English, keeping its placeholders, line breaks and
+// mnemonic, so both the mirrored layout and a longer language are tried at once.
+class PseudoArabic : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        // Qt's own texts stay as they are; only the program's are stretched.
+        if (QByteArray(context).startsWith('Q')) return {};
+        const QString text = QString::fromUtf8(source);
+        QString out;
+        int letter = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == u'%' && i + 1 < text.size() && text[i + 1].isDigit()) {
+                out += c;
+                out += text[++i];
+            } else if (c.isLetter()) {
+                out += QChar(0x0627 + letter++ % 25); // alif onwards
+                if (letter % 3 == 0) out += QChar(0x0628);
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+};
+
+struct Setting {
+    const char* language; // a shipped code, or "ar-pseudo"
+    Qt::LayoutDirection direction;
+};
+
+std::string Name(const ::testing::TestParamInfo<Setting>& info) {
+    std::string name = info.param.language;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name + (info.param.direction == Qt::RightToLeft ? "_rtl" : "_ltr");
+}
+
+QString Plain(QString text) {
+    // The mnemonic marks are not drawn; "&&" is one drawn ampersand.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString Describe(const QWidget* w, const QString& text, int needed, int room) {
+    return QStringLiteral("%1 \"%2\" (%3): needs %4 px, has %5 px")
+        .arg(QString::fromLatin1(w->metaObject()->className()), text, w->objectName())
+        .arg(needed)
+        .arg(room);
+}
+
+// Each visible caption whose text does not fit, as "class "text" (name): needs, has".
+QStringList Clipped(const QWidget* top) {
+    QStringList clipped;
+    for (const QLabel* label : top->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const QString text = Plain(label->text());
+        const int margins = 2 * label->margin() + std::max(0, label->indent());
+        const int room = label->contentsRect().width() - margins;
+        if (label->wordWrap()) {
+            // Wrapped text fits when its lines fit the label's height at its width.
+            const int height = label->heightForWidth(label->width());
+            if (height > label->height())
+                clipped << Describe(label, text, height, label->height()) + QStringLiteral(" high");
+            continue;
+        }
+        const int needed = WidestLine(label->fontMetrics(), text);
+        if (needed > room) clipped << Describe(label, text, needed, room);
+    }
+    for (const QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        const QString text = Plain(button->text());
+        // The style's own frame and indicator around the text, as its size hint counts them.
+        const int chrome = button->sizeHint().width() - WidestLine(button->fontMetrics(), text);
+        const int room = button->width() - chrome;
+        const int needed = WidestLine(button->fontMetrics(), text);
+        if (needed > room) clipped << Describe(button, text, needed, room);
+    }
+    for (const QGroupBox* box : top->findChildren<QGroupBox*>()) {
+        if (!box->isVisible() || box->title().isEmpty()) continue;
+        const QString text = Plain(box->title());
+        const int needed = box->fontMetrics().horizontalAdvance(text);
+        const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        if (needed > room) clipped << Describe(box, text, needed, room);
+    }
+    if (top->frameGeometry().width() > ScreenWidth || top->frameGeometry().height() > ScreenHeight)
+        clipped << QStringLiteral("%1 is %2 × %3, larger than the screen")
+                       .arg(top->objectName())
+                       .arg(top->frameGeometry().width())
+                       .arg(top->frameGeometry().height());
+    return clipped;
+}
+
+class LanguageLayoutTest : public ::testing::TestWithParam<Setting> {
+protected:
+    void SetUp() override {
+        const QString code = QString::fromLatin1(GetParam().language);
+        if (code == u"ar-pseudo") {
+            m_pseudo = std::make_unique<PseudoArabic>();
+            QCoreApplication::installTranslator(m_pseudo.get());
+        } else {
+            ASSERT_EQ(InstallLanguage(*qApp, code), code);
+        }
+        QApplication::setLayoutDirection(GetParam().direction);
+    }
+    void TearDown() override {
+        if (m_pseudo) QCoreApplication::removeTranslator(m_pseudo.get());
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    std::unique_ptr<PseudoArabic> m_pseudo;
+};
+
+TEST_P(LanguageLayoutTest, TheOptionsDialogClipsNoCaptionOnAnyTab) {
+    modWrestling settings;
+    settings.BuzzerFile = QStringLiteral("/opt/tallymat/sounds/air horn/buzzer.wav");
+    MemorySettingsStore store;
+    frmOptions dialog(settings, store, OptionsDialogs{});
+    dialog.show();
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("sstOptions"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(dialog.isRightToLeft(), GetParam().direction == Qt::RightToLeft);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QStringList clipped = Clipped(&dialog);
+        EXPECT_TRUE(clipped.isEmpty()) << "tab " << tabs->tabText(tab).toStdString() << ":\n"
+                                       << clipped.join(u'\n').toStdString();
+    }
+    // The digits read left to right in every language.
+    for (const Lumiseg* digit : dialog.findChildren<Lumiseg*>())
+        EXPECT_EQ(digit->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_P(LanguageLayoutTest, TheKeyCaptureDialogClipsNoCaption) {
+    KeyExchange exchange;
+    exchange.KeyPhrase =
+        QCoreApplication::translate("frmOptions", "start / stop the guest head and neck time");
+    exchange.OldKey = 'N';
+    frmChooseKey capture(exchange, {'s', 'N'}, {});
+    capture.show();
+    // Refusing a held key shows the longest text it has.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QApplication::sendEvent(&capture, &press);
+    QApplication::processEvents();
+    const QStringList clipped = Clipped(&capture);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
+TEST_P(LanguageLayoutTest, TheSplashClipsNoCaption) {
+    modWrestling settings;
+    MemorySettingsStore store;
+    frmSplash splash(settings, store, Platform{});
+    splash.show();
+    QApplication::processEvents();
+    const QStringList clipped = Clipped(&splash);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
+std::vector<Setting> Settings() {
+    std::vector<Setting> all;
+    for (const ShippedLanguage& language : ShippedLanguages())
+        all.push_back({language.Code, Qt::LeftToRight});
+    all.push_back({"ar-pseudo", Qt::RightToLeft});
+    // The longest shipped language mirrored as well.
+    all.push_back({"de", Qt::RightToLeft});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLayoutTest, ::testing::ValuesIn(Settings()), Name);
+
+} // namespace
