@@ -81,6 +81,9 @@ tallymat-overview.")
 # SQLite driver. The library of our own is in a package of its own, at exactly this version.
 set(CPACK_DEBIAN_TALLYMAT_PACKAGE_DEPENDS
   "libtickset${_tickset_soversion} (= ${PROJECT_VERSION}), qt6-qpa-plugins, libqt6sql6-sqlite")
+# Qt's own texts (the standard buttons) in the operator's language; the program's own are
+# compiled in, so without these only Qt's buttons stay English.
+set(CPACK_DEBIAN_TALLYMAT_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 set(CPACK_DEBIAN_TICKSET_PACKAGE_NAME libtickset${_tickset_soversion})
 set(CPACK_DEBIAN_TICKSET_PACKAGE_SECTION libs)
