@@ -131,14 +131,14 @@ void frmScoreboard::CreateControls() {
     lblHomeScore = CreateLabel("lblHomeScore", QStringLiteral("Home"), 0, 120, 2295, 555, big);
     lblGuestScore =
         CreateLabel("lblGuestScore", QStringLiteral("Guest"), 7200, 120, 2295, 555, big);
-    Label1 = CreateLabel("Label1", QStringLiteral("Match #"), 353, 2520, 2895, 555, big);
-    Label3 = CreateLabel("Label3", QStringLiteral("Period"), 3840, 2520, 2295, 555, big);
-    Label2 = CreateLabel("Label2", QStringLiteral("Weight"), 6233, 2520, 2895, 555, big);
-    Label5 = CreateLabel("Label5", QStringLiteral("Time Advantage"), 2753, 4680, 3975, 555, big);
+    Label1 = CreateLabel("Label1", tr("Match #"), 353, 2520, 2895, 555, big);
+    Label3 = CreateLabel("Label3", tr("Period"), 3840, 2520, 2295, 555, big);
+    Label2 = CreateLabel("Label2", tr("Weight"), 6233, 2520, 2895, 555, big);
+    Label5 = CreateLabel("Label5", tr("Time Advantage"), 2753, 4680, 3975, 555, big);
     // Their captions turn into a medical timer's name and back.
-    Label6 = CreateLabel("Label6", QStringLiteral("Team"), 353, 4740, 1455, 555, big, true);
-    Label7 = CreateLabel("Label7", QStringLiteral("Team"), 7673, 4740, 1455, 555, big, true);
-    Label4 = CreateLabel("Label4", QStringLiteral("Match Time"), 2693, 2230, 4095, 375, 11.25);
+    Label6 = CreateLabel("Label6", tr("Team"), 353, 4740, 1455, 555, big, true);
+    Label7 = CreateLabel("Label7", tr("Team"), 7673, 4740, 1455, 555, big, true);
+    Label4 = CreateLabel("Label4", tr("Match Time"), 2693, 2230, 4095, 375, 11.25);
     // In the gaps between the team captions and the advantage indicators.
     lblHomeRidingPoint =
         CreateLabel("lblHomeRidingPoint", QStringLiteral("+1"), 1845, 4680, 660, 555, big, true);

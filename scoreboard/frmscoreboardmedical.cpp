@@ -5,6 +5,7 @@
 #include "modwrestling.h"
 #include "tickset/timeled.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -12,13 +13,13 @@ namespace {
 QString Caption(MedicalTimer timer) {
     switch (timer) {
     case MedicalTimer::Injury:
-        return QStringLiteral("Injury");
+        return QCoreApplication::translate("frmScoreboard", "Injury");
     case MedicalTimer::Blood:
-        return QStringLiteral("Blood");
+        return QCoreApplication::translate("frmScoreboard", "Blood");
     case MedicalTimer::Recovery:
-        return QStringLiteral("Recovery");
+        return QCoreApplication::translate("frmScoreboard", "Recovery");
     case MedicalTimer::HeadNeck:
-        return QStringLiteral("Head/Neck");
+        return QCoreApplication::translate("frmScoreboard", "Head/Neck");
     }
     return {};
 }
@@ -43,7 +44,7 @@ void frmScoreboard::ShowMedical() {
     for (const auto& s : sides) {
         const MedicalState& m = Medical.State(s.side);
         if (!m.Showing) {
-            s.caption->setText(QStringLiteral("Team"));
+            s.caption->setText(tr("Team"));
             s.digits->hide();
             continue;
         }

@@ -785,6 +785,49 @@ ist keine gewöhnliche Datei. Tallymat startet mit den Standardeinstellungen und
     </message>
 </context>
 <context>
+    <name>frmScoreboard</name>
+    <message>
+        <source>Match #</source>
+        <translation>Kampf-Nr.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Time Advantage</source>
+        <translation>Zeitvorteil</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>Kampfzeit</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Verletzung</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Blut</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Erholung</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Kopf/Nacken</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>

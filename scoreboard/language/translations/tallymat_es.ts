@@ -785,6 +785,49 @@ no es un archivo normal. Tallymat se inicia con la configuración predeterminada
     </message>
 </context>
 <context>
+    <name>frmScoreboard</name>
+    <message>
+        <source>Match #</source>
+        <translation>Combate n.º</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Time Advantage</source>
+        <translation>Ventaja de tiempo</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>Tiempo de combate</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Lesión</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Sangre</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Cabeza/cuello</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>

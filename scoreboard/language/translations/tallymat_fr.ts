@@ -785,6 +785,49 @@ n’est pas un fichier ordinaire. Tallymat démarre avec ses réglages par défa
     </message>
 </context>
 <context>
+    <name>frmScoreboard</name>
+    <message>
+        <source>Match #</source>
+        <translation>Combat n°</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Time Advantage</source>
+        <translation>Avantage de temps</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>Temps de combat</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Blessure</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Saignement</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Tête/cou</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>

@@ -785,6 +785,49 @@ is not an ordinary file. Tallymat starts with its default settings and cannot sa
     </message>
 </context>
 <context>
+    <name>frmScoreboard</name>
+    <message>
+        <source>Match #</source>
+        <translation>試合番号</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>ピリオド</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>階級</translation>
+    </message>
+    <message>
+        <source>Time Advantage</source>
+        <translation>タイムアドバンテージ</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>試合時間</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>負傷</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>出血</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>回復</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>頭部・頸部</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>

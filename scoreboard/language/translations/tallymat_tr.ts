@@ -785,6 +785,49 @@ sıradan bir dosya değil. Tallymat varsayılan ayarlarla başlıyor ve değişi
     </message>
 </context>
 <context>
+    <name>frmScoreboard</name>
+    <message>
+        <source>Match #</source>
+        <translation>Müsabaka no.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Devre</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Sıklet</translation>
+    </message>
+    <message>
+        <source>Time Advantage</source>
+        <translation>Zaman avantajı</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Takım</translation>
+    </message>
+    <message>
+        <source>Match Time</source>
+        <translation>Müsabaka süresi</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Sakatlık</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Kanama</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Toparlanma</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Baş/Boyun</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>
