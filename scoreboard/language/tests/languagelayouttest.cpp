@@ -5,7 +5,7 @@
 #include "frmsplash.h"
 #include "keyexchange.h"
 #include "languageloader.h"
-#include "lumiseg.h"
+#include "numberled.h"
 #include "memorysettingsstore.h"
 #include "modwrestling.h"
 #include "platform.h"
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -150,9 +151,21 @@ TEST_P(LanguageLayoutTest, TheOptionsDialogClipsNoCaptionOnAnyTab) {
         EXPECT_TRUE(clipped.isEmpty()) << "tab " << tabs->tabText(tab).toStdString() << ":\n"
                                        << clipped.join(u'\n').toStdString();
     }
-    // The digits read left to right in every language.
-    for (const Lumiseg* digit : dialog.findChildren<Lumiseg*>())
-        EXPECT_EQ(digit->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_P(LanguageLayoutTest, TheLedDigitsReadLeftToRight) {
+    // Drawn the same whichever way the text around them runs: 12 never reads 21.
+    auto draw = [](Qt::LayoutDirection direction) {
+        NumberLED digits;
+        digits.setLayoutDirection(direction);
+        digits.setMax(99);
+        digits.setValue(12);
+        digits.resize(200, 120);
+        return digits.grab().toImage();
+    };
+    const QImage asShown = draw(QApplication::layoutDirection());
+    EXPECT_EQ(asShown, draw(Qt::LeftToRight));
+    EXPECT_NE(asShown, draw(Qt::LeftToRight).mirrored(true, false));
 }
 
 TEST_P(LanguageLayoutTest, TheKeyCaptureDialogClipsNoCaption) {

@@ -34,7 +34,7 @@ const QStringList kLoadOrder{
     "KeySettings/HomeBloodKey",     "KeySettings/VisitorBloodKey",
     "KeySettings/HomeRecoveryKey",  "KeySettings/VisitorRecoveryKey",
     "KeySettings/HomeHeadNeckKey",  "KeySettings/VisitorHeadNeckKey",
-    "TextSettings/RuleSet",
+    "TextSettings/RuleSet",         "TextSettings/Language",
 };
 
 // Every field off its default, so a load that skips one shows.
@@ -324,6 +324,7 @@ TEST(SaveSettings, WritesAll37EntriesInOrderThenFlushesOnce) {
         {kApp, "KeySettings", "HomeHeadNeckKey", "121"},
         {kApp, "KeySettings", "VisitorHeadNeckKey", "89"},
         {kApp, "TextSettings", "RuleSet", "UWW"},
+        {kApp, "TextSettings", "Language", "tr"},
     };
     ASSERT_EQ(store.Writes().size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
