@@ -567,7 +567,7 @@ TEST_F(OptionsTest, ShowOptionsDialogRunsAFreshModalDialog) {
     EXPECT_EQ(homeShown, QStringLiteral("Hawks"));
     EXPECT_TRUE(shown.isNull()); // destroyed on return
     EXPECT_EQ(settings.HomeText, QStringLiteral("Owls"));
-    EXPECT_EQ(store.Writes().size(), 48);
+    EXPECT_EQ(store.Writes().size(), 49);
 }
 
 TEST_F(OptionsTest, ShowOptionsDialogCancelledWithEscape) {

@@ -88,7 +88,7 @@ TEST_F(QSettingsStoreTest, FileHasOneGroupPerSectionAndPlainDecimalValues) {
                                                                 << text.toStdString();
 
     QSettings raw(Path(), QSettings::IniFormat);
-    EXPECT_EQ(raw.allKeys().size(), 37);
+    EXPECT_EQ(raw.allKeys().size(), 38);
     EXPECT_EQ(raw.childGroups(),
               QStringList({"ColorSettings", "KeySettings", "PicSettings", "TextSettings"}));
 }
