@@ -496,9 +496,9 @@ TEST_F(OptionsTest, OkWritesAllEntriesInOrder) {
                             "MqttUser", "MqttEvent", "MqttMat"})
         mqttEntries << QStringLiteral("MqttSettings/") + QString::fromLatin1(key);
     EXPECT_EQ(WrittenEntries(store), feedEntries + mqttEntries + SavedEntryOrder());
-    EXPECT_EQ(store.Size(), 48u);
+    EXPECT_EQ(store.Size(), 49u);
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 48);
+    EXPECT_EQ(store.WritesAtLastFlush(), 49);
     // Nothing changed, so the settings are as they were.
     const modWrestling expected = CustomSettings();
     for (const KeyBinding& binding : KeyBindings)

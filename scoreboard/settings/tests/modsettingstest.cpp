@@ -333,8 +333,8 @@ TEST(SaveSettings, WritesAll37EntriesInOrderThenFlushesOnce) {
                                     << got.key.toStdString() << '=' << got.value.toStdString();
     }
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 37);
-    EXPECT_EQ(store.Size(), 37u);
+    EXPECT_EQ(store.WritesAtLastFlush(), 38);
+    EXPECT_EQ(store.Size(), 38u);
 }
 
 TEST(SaveSettings, WritesDefaultsTooAndTheyLoadBack) {
