@@ -70,6 +70,7 @@ modWrestling CustomSettings() {
     s.BuzzerFile = QStringLiteral("/sounds/horn.wav");
     s.HomeText = QStringLiteral("Lions");
     s.GuestText = QStringLiteral("Bears");
+    s.Language = QStringLiteral("ja");
     s.PeriodDuration = {0, 180, 0, 5, 60, 599, 90, 45, 30, 1};
     s.LEDType = 1;
     return s;
@@ -91,7 +92,7 @@ QStringList SavedEntryOrder() {
          {"HomeInjuryKey", "VisitorInjuryKey", "HomeBloodKey", "VisitorBloodKey", "HomeRecoveryKey",
           "VisitorRecoveryKey", "HomeHeadNeckKey", "VisitorHeadNeckKey"})
         order << QStringLiteral("KeySettings/") + QString::fromLatin1(key);
-    order << QStringLiteral("TextSettings/RuleSet");
+    order << QStringLiteral("TextSettings/RuleSet") << QStringLiteral("TextSettings/Language");
     return order;
 }
 

@@ -66,7 +66,7 @@ void TypeCharacter(QWidget* widget, QChar character);
 // A settings state that differs from the defaults in every entry.
 modWrestling CustomSettings();
 
-// The "Section/Key" of all 37 entries in the order they are saved.
+// The "Section/Key" of all 38 entries in the order they are saved.
 QStringList SavedEntryOrder();
 
 class OptionsTest : public ::testing::Test {
