@@ -91,8 +91,20 @@ QStringList Clipped(const QWidget* top) {
     for (const QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->text().isEmpty()) continue;
         const QString text = Plain(button->text());
-        // The style's own frame and indicator around the text, as its size hint counts them.
-        const int chrome = button->sizeHint().width() - WidestLine(button->fontMetrics(), text);
+        // The style's own frame and indicator around the text, as its size hint counts them;
+        // a push button's by a wide text, past the least width the style gives any button.
+        int chrome = button->sizeHint().width() - WidestLine(button->fontMetrics(), text);
+        if (qobject_cast<const QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            constexpr int Wide = 1000;
+            chrome = button->style()
+                         ->sizeFromContents(QStyle::CT_PushButton, &option,
+                                            QSize(Wide, button->fontMetrics().height()), button)
+                         .width() -
+                     Wide;
+        }
         const int room = button->width() - chrome;
         const int needed = WidestLine(button->fontMetrics(), text);
         if (needed > room) clipped << Describe(button, text, needed, room);
