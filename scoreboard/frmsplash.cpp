@@ -24,6 +24,22 @@ QFont SerifFont(double points) {
     return font;
 }
 
+// The start window keeps its fixed design in every language: a caption longer than its box is
+// set a little smaller, down to a legible floor, rather than cut off.
+void ShrinkToFit(QLabel* label) {
+    constexpr double FloorPoints = 6.0;
+    const auto fits = [label] {
+        if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+        return label->fontMetrics().horizontalAdvance(label->text()) <=
+               label->contentsRect().width();
+    };
+    QFont font = label->font();
+    while (!fits() && font.pointSizeF() > FloorPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
 } // namespace
 
 frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform platform,
@@ -53,7 +69,7 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     lblName = label("lblName", QStringLiteral("Tallymat"), 653, 240, 4935, 735);
     lblName->setAlignment(Qt::AlignCenter);
     lblName->setFont(SerifFont(27.75));
-    lblClick = label("lblClick", tr("Click to continue."), 2520, 960, 1335, 255);
+    lblClick = label("lblClick", tr("Click to continue."), 2520, 960, 1680, 255);
     lblSystem = label("lblSystem", SystemName(), 4200, 960, 1455, 375);
     lblSystem->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblSystem->setFont(SerifFont(15.75));
@@ -68,6 +84,8 @@ frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform plat
     lblRestored = label("lblRestored", QString(), 2520, 2550, 3255, 210);
     lblRestored->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblRestored->hide();
+    for (QLabel* caption : {lblClick, Label1, lblMadeBy})
+        ShrinkToFit(caption);
 
     cmdHelp = new QPushButton(tr("&Help"), frameSplash);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -108,6 +126,7 @@ void frmSplash::Load() {
                             .arg(TALLYMAT_VERSION_MAJOR)
                             .arg(TALLYMAT_VERSION_MINOR)
                             .arg(TALLYMAT_VERSION_PATCH));
+    ShrinkToFit(lblVersion);
     LoadSettings(m_settings, m_store, m_platform.ProgramFolder);
     // Said once, from the event loop, so the start window is on the screen behind it.
     const QString problem = m_store.Problem();

@@ -831,11 +831,11 @@ no es un archivo normal. Tallymat se inicia con la configuración predeterminada
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>
-        <translation>Haga clic para continuar.</translation>
+        <translation>Clic para continuar.</translation>
     </message>
     <message>
         <source>Press &apos; h &apos; on the scoreboard to view help.</source>
-        <translation>Pulse &apos; h &apos; en el marcador para ver la ayuda.</translation>
+        <translation>Pulse &apos; h &apos; en el marcador para la ayuda.</translation>
     </message>
     <message>
         <source>By the Tallymat developers</source>

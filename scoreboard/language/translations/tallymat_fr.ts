@@ -835,7 +835,7 @@ n’est pas un fichier ordinaire. Tallymat démarre avec ses réglages par défa
     </message>
     <message>
         <source>Press &apos; h &apos; on the scoreboard to view help.</source>
-        <translation>Appuyez sur &apos; h &apos; au tableau pour afficher l’aide.</translation>
+        <translation>Appuyez sur &apos; h &apos; au tableau pour l’aide.</translation>
     </message>
     <message>
         <source>By the Tallymat developers</source>

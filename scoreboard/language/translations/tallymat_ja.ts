@@ -831,11 +831,11 @@ is not an ordinary file. Tallymat starts with its default settings and cannot sa
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>
-        <translation>クリックして続行します。</translation>
+        <translation>クリックで続行</translation>
     </message>
     <message>
         <source>Press &apos; h &apos; on the scoreboard to view help.</source>
-        <translation>スコアボードで &apos; h &apos; を押すとヘルプを表示します。</translation>
+        <translation>ヘルプはスコアボードで &apos; h &apos; キー</translation>
     </message>
     <message>
         <source>By the Tallymat developers</source>

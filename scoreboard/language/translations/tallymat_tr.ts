@@ -831,11 +831,11 @@ sıradan bir dosya değil. Tallymat varsayılan ayarlarla başlıyor ve değişi
     <name>frmSplash</name>
     <message>
         <source>Click to continue.</source>
-        <translation>Devam etmek için tıklayın.</translation>
+        <translation>Devam için tıklayın.</translation>
     </message>
     <message>
         <source>Press &apos; h &apos; on the scoreboard to view help.</source>
-        <translation>Yardım için skor tabelasında &apos; h &apos; tuşuna basın.</translation>
+        <translation>Yardım için tabelada &apos; h &apos; tuşuna basın.</translation>
     </message>
     <message>
         <source>By the Tallymat developers</source>
