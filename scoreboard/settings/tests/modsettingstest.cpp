@@ -340,7 +340,7 @@ TEST(SaveSettings, WritesAll37EntriesInOrderThenFlushesOnce) {
 TEST(SaveSettings, WritesDefaultsTooAndTheyLoadBack) {
     MemorySettingsStore store;
     SaveSettings(Defaults(), store);
-    EXPECT_EQ(store.Size(), 37u);
+    EXPECT_EQ(store.Size(), 38u);
     EXPECT_EQ(store.Value(kApp, "TextSettings", "RuleSet"), "Custom");
     EXPECT_EQ(store.Value(kApp, "ColorSettings", "FormColor"), "4210752");
     EXPECT_EQ(store.Value(kApp, "KeySettings", "StartStopClockKey"), "115");
