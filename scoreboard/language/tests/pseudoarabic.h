@@ -25,8 +25,10 @@ public:
                 out += c;
                 out += text[++i];
             } else if (c.isLetter()) {
-                out += QChar(0x0627 + letter++ % 25); // alif onwards
-                if (letter % 3 == 0) out += QChar(0x0628);
+                // Common letters, which every font with Arabic has.
+                static const QString letters = QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي");
+                out += letters[letter++ % letters.size()];
+                if (letter % 3 == 0) out += u'ب';
             } else {
                 out += c;
             }
