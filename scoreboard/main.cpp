@@ -53,9 +53,31 @@ int ExportBoutsAndQuit(int argc, char* argv[], const QString& file) {
     return 0;
 }
 
+// tallymat --version and --help, as the manual page has them: answered at once, without a
+// screen, so a package check or a script can ask them anywhere. -1 when neither was asked.
+int AnswerWithoutWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-v" || argument == "--version") {
+            std::printf("tallymat %s\n", TALLYMAT_VERSION);
+            return 0;
+        }
+        if (argument == "-h" || argument == "--help") {
+            std::printf("Usage: tallymat [--export-bouts FILE]\n"
+                        "A scoreboard for wrestling meets.\n\n"
+                        "  -h, --help             Show this help and exit.\n"
+                        "  -v, --version          Print the version and exit.\n"
+                        "  --export-bouts FILE    Write the bout log as CSV to FILE and exit.\n");
+            return 0;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int answered = AnswerWithoutWindow(argc, argv); answered >= 0) return answered;
     if (const QString file = ExportBoutsArgument(argc, argv); !file.isEmpty())
         return ExportBoutsAndQuit(argc, argv, file);
 
