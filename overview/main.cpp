@@ -16,6 +16,12 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // --help and --version print and exit before any window: they need no screen.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version")
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     InstallLanguage(app, LanguageToUse(QString(), QLocale::system()));
     QApplication::setApplicationName(QStringLiteral("tallymat-overview"));
