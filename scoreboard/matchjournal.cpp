@@ -1,5 +1,6 @@
 #include "matchjournal.h"
 
+#include "journallog.h"
 #include "scoreboardlog.h"
 
 #include "clockface.h"
@@ -7,6 +8,7 @@
 #include "frmscoreboard.h"
 #include "journal.h"
 #include "modwrestling.h"
+#include "operatorstep.h"
 #include "tickset/timesource.h"
 
 #include <QEvent>
@@ -46,6 +48,7 @@ MatchJournal::MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
     const MatchState start = board.CaptureState().FrozenAt(m_seams.Clock->NowMs());
     if (start != restore) Commit(start, Opened, false);
     m_last = start;
+    m_shown = board.CaptureState();
     m_matchStartedMs = m_journal.MatchStartedAtMs().value_or(m_seams.WallClockMs());
 
     m_running.setInterval(1000);
@@ -81,13 +84,22 @@ bool MatchJournal::WorthRestoring(const MatchState& s) {
 }
 
 void MatchJournal::Follow(const MatchState& state, const QString& reason) {
-    const MatchState frozen = state.FrozenAt(m_seams.Clock->NowMs());
+    const qint64 nowMs = m_seams.Clock->NowMs();
+    const MatchState frozen = state.FrozenAt(nowMs);
+    const bool undoable = m_applying.isEmpty() && IsUndoable(reason);
+    if (undoable) {
+        // The board an instant before the change, so that the change's two states differ
+        // only in what the operator changed, not in time that ran since the last save.
+        const MatchState before = m_shown.FrozenAt(nowMs);
+        if (before != m_last) Commit(before, Running, false);
+    }
+    m_shown = state;
     if (reason == Journal::kNewMatchReason && m_applying.isEmpty()) {
         LogBout(m_last);
         m_matchStartedMs = m_seams.WallClockMs();
     }
     if (m_applying.isEmpty())
-        Commit(frozen, reason, IsUndoable(reason));
+        Commit(frozen, reason, undoable);
     else
         Commit(frozen, m_applying, false);
     const bool counting =
@@ -116,21 +128,29 @@ void MatchJournal::Redo() {
 }
 
 void MatchJournal::Step(bool undo) {
-    const std::optional<QJsonObject> json = undo ? m_journal.Undo() : m_journal.Redo();
+    const std::optional<Journal::Change> change =
+        undo ? m_journal.UndoChange() : m_journal.RedoChange();
     TellOperator();
-    if (!json) return;
-    std::optional<MatchState> target = MatchState::FromJson(*json);
-    if (!target) return;
-    const MatchState now = m_board.CaptureState();
-    if (now.Clock.Running) {
-        // Play goes on: only the values around the running clock go back.
-        target->Clock = now.Clock;
-        target->Advantage = now.Advantage;
-        target->HomeRiding = now.HomeRiding;
-        target->GuestRiding = now.GuestRiding;
+    if (!change) return;
+    QString reason;
+    const std::optional<MatchState> before = MatchState::FromJson(change->before, &reason);
+    const std::optional<MatchState> after =
+        before ? MatchState::FromJson(change->after, &reason) : std::nullopt;
+    const QLatin1String name = undo ? UndoReason : RedoReason;
+    if (!after) {
+        const QString notice =
+            QStringLiteral("%1 did nothing: the journal holds a state of that change this "
+                           "program refuses (%2). The board stays as it is.")
+                .arg(name, reason);
+        qCWarning(lcJournal).noquote() << notice;
+        if (m_seams.Notify) m_seams.Notify(notice);
+        return;
     }
-    m_applying = undo ? UndoReason : RedoReason;
-    m_board.RestoreState(*target);
+    const MatchState now = m_board.CaptureState();
+    const MatchState target =
+        undo ? OperatorStep(now, *after, *before) : OperatorStep(now, *before, *after);
+    m_applying = name;
+    m_board.RestoreState(target);
     m_applying.clear();
 }
 

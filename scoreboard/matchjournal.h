@@ -35,8 +35,9 @@ public:
     MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
                  const std::optional<MatchState>& restore);
 
-    // Ctrl+Z and Ctrl+Y: the values before the last change (or after the last undone one).
-    // A running clock and its riding times are never started, stopped or moved by either.
+    // Ctrl+Z and Ctrl+Y: the operator's last change taken back (or the last undone one made
+    // again); time that ran stays as it is (OperatorStep says part by part). A step the
+    // journal holds in a form this program refuses changes nothing and is told.
     void Undo();
     void Redo();
     // The once-a-second save while a clock runs: the values it shows now.
@@ -66,6 +67,7 @@ private:
     Seams m_seams;
     QTimer m_running;
     MatchState m_last;  // as last committed, running counts frozen
+    MatchState m_shown; // the board as last announced, running counts as they run
     QString m_applying; // "Undo" or "Redo" while one is put on the board
     qint64 m_matchStartedMs = 0;
 };

@@ -44,10 +44,12 @@ struct Journal::Queries {
                last.prepare(QStringLiteral("SELECT state FROM change ORDER BY id DESC LIMIT 1")) &&
                undo.prepare(QStringLiteral(
                    "SELECT c.id, (SELECT p.state FROM change p WHERE p.id < c.id "
-                   "ORDER BY p.id DESC LIMIT 1) FROM change c "
+                   "ORDER BY p.id DESC LIMIT 1), c.state FROM change c "
                    "WHERE c.undoable = 1 AND c.undone = 0 ORDER BY c.id DESC LIMIT 1")) &&
-               redo.prepare(QStringLiteral(
-                   "SELECT id, state FROM change WHERE undone = 1 ORDER BY id LIMIT 1")) &&
+               redo.prepare(
+                   QStringLiteral("SELECT c.id, (SELECT p.state FROM change p WHERE p.id < c.id "
+                                  "ORDER BY p.id DESC LIMIT 1), c.state FROM change c "
+                                  "WHERE c.undone = 1 ORDER BY c.id LIMIT 1")) &&
                mark.prepare(QStringLiteral("UPDATE change SET undone = ? WHERE id = ?")) &&
                dropRedo.prepare(QStringLiteral("UPDATE change SET undone = 2 WHERE undone = 1")) &&
                addBout.prepare(QStringLiteral(
@@ -210,19 +212,41 @@ std::optional<QJsonObject> Journal::LastState() {
     return m_queries ? ParseState(m_last) : std::nullopt;
 }
 
-std::optional<QJsonObject> Journal::Undo() {
+std::optional<Journal::Change> Journal::UndoChange() {
     return Step(true);
 }
 
-std::optional<QJsonObject> Journal::Redo() {
+std::optional<Journal::Change> Journal::RedoChange() {
     return Step(false);
 }
 
-// Undo: the state before the latest change in effect, which becomes undone (1). Redo: the
-// state of the earliest undone change, which is in effect again (0).
-std::optional<QJsonObject> Journal::Step(bool undo) {
+bool Journal::CanUndo() {
+    if (!m_queries) return false;
+    QSqlQuery& q = m_queries->plain;
+    const bool can =
+        q.exec(QStringLiteral("SELECT 1 FROM change c WHERE c.undoable = 1 AND c.undone = 0 AND "
+                              "EXISTS (SELECT 1 FROM change p WHERE p.id < c.id) "
+                              "ORDER BY c.id DESC LIMIT 1")) &&
+        q.next();
+    q.finish();
+    return can;
+}
+
+std::optional<QJsonObject> Journal::Undo() {
+    const std::optional<Change> change = UndoChange();
+    return change ? std::optional(change->before) : std::nullopt;
+}
+
+std::optional<QJsonObject> Journal::Redo() {
+    const std::optional<Change> change = RedoChange();
+    return change ? std::optional(change->after) : std::nullopt;
+}
+
+// Undo: the latest change in effect, which becomes undone (1). Redo: the earliest undone
+// change, which is in effect again (0). The first change has no state before it.
+std::optional<Journal::Change> Journal::Step(bool undo) {
     if (!Ready()) return std::nullopt;
-    std::optional<QJsonObject> state;
+    std::optional<Change> state;
     QSqlError error;
     {
         std::lock_guard lock(m_checkpointer->WriteMutex());
@@ -232,7 +256,9 @@ std::optional<QJsonObject> Journal::Step(bool undo) {
             error = find.lastError();
         } else if (find.next()) {
             const QVariant id = find.value(0);
-            state = ParseState(find.value(1));
+            if (!find.value(1).isNull())
+                state = Change{ParseState(find.value(1)).value_or(QJsonObject()),
+                               ParseState(find.value(2)).value_or(QJsonObject())};
             find.finish();
             q.mark.bindValue(0, undo ? 1 : 0);
             q.mark.bindValue(1, id);

@@ -67,10 +67,21 @@ public:
     // The state of the last commit, for restoring at start.
     std::optional<QJsonObject> LastState();
 
-    // The state committed just before the most recent undoable change in effect, which is
-    // then marked undone. The caller applies what it wants of it and commits the result.
+    // One change as two states: the one committed just before it and the one it made. A
+    // state that is not a JSON object reads as an empty object, for the caller to refuse.
+    struct Change {
+        QJsonObject before;
+        QJsonObject after;
+    };
+    // The most recent undoable change in effect, which is then marked undone. The caller
+    // applies what it wants of it and commits the result.
+    std::optional<Change> UndoChange();
+    // The earliest undone change, which is in effect again.
+    std::optional<Change> RedoChange();
+    // Whether UndoChange would find a change to take back.
+    bool CanUndo();
+    // The state to go back to (UndoChange's before), and forward to (RedoChange's after).
     std::optional<QJsonObject> Undo();
-    // The state of the most recently undone change, which is in effect again.
     std::optional<QJsonObject> Redo();
 
     // Logs a finished match; a bout with the start time of the last one logged replaces it.
@@ -89,7 +100,7 @@ private:
     bool Ready();
     QSqlError Write(const QString& json, const QString& reason, bool undoable, qint64 at);
     QSqlError Insert(const Bout& bout);
-    std::optional<QJsonObject> Step(bool undo);
+    std::optional<Change> Step(bool undo);
     bool Recover(const QString& reason);
     bool Succeeded(const QSqlError& error);
     void Close();
