@@ -51,7 +51,7 @@ CommandLine CommandLine::Parse(const QStringList& args) {
         line.action = Action::Refuse;
         line.error = QStringLiteral("Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().constFirst());
-    } else if (parser.isSet(help)) {
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         line.action = Action::ShowHelp;
     } else if (parser.isSet(version)) {
         line.action = Action::ShowVersion;
