@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr QLatin1String Running("Running"), UndoReason("Undo"), RedoReason("Redo"),
-    Opened("Opened");
+constexpr QLatin1String Running = Journal::kRunningReason, UndoReason("Undo"), RedoReason("Redo"),
+                        Opened("Opened");
 
 // The riding times and points of a bout are worth logging once anything happened in it.
 bool InProgress(const MatchState& s) {
@@ -87,30 +87,28 @@ void MatchJournal::Follow(const MatchState& state, const QString& reason) {
     const qint64 nowMs = m_seams.Clock->NowMs();
     const MatchState frozen = state.FrozenAt(nowMs);
     const bool undoable = m_applying.isEmpty() && IsUndoable(reason);
-    if (undoable) {
-        // The board an instant before the change, so that the change's two states differ
-        // only in what the operator changed, not in time that ran since the last save.
-        const MatchState before = m_shown.FrozenAt(nowMs);
-        if (before != m_last) Commit(before, Running, false);
-    }
+    // The board an instant before the change, so that the change's two states differ only in
+    // what the operator changed, not in time that ran since the last save.
+    std::optional<MatchState> before;
+    if (undoable) before = m_shown.FrozenAt(nowMs);
+    if (before == m_last) before.reset();
     m_shown = state;
     if (reason == Journal::kNewMatchReason && m_applying.isEmpty()) {
-        LogBout(m_last);
+        LogBout(before.value_or(m_last));
         m_matchStartedMs = m_seams.WallClockMs();
     }
-    if (m_applying.isEmpty())
-        Commit(frozen, reason, undoable);
-    else
-        Commit(frozen, m_applying, false);
+    Commit(frozen, m_applying.isEmpty() ? reason : m_applying, undoable, before);
     const bool counting =
         state.Clock.Running || state.HomeRiding.Running || state.GuestRiding.Running;
     if (counting && !m_running.isActive()) m_running.start();
     if (!counting) m_running.stop();
 }
 
-void MatchJournal::Commit(const MatchState& state, const QString& reason, bool undoable) {
+void MatchJournal::Commit(const MatchState& state, const QString& reason, bool undoable,
+                          const std::optional<MatchState>& instantBefore) {
     m_last = state;
-    m_journal.Commit(state.ToJson(), reason, undoable, m_seams.WallClockMs());
+    m_journal.Commit(state.ToJson(), reason, undoable, m_seams.WallClockMs(),
+                     instantBefore ? std::optional(instantBefore->ToJson()) : std::nullopt);
     TellOperator();
 }
 

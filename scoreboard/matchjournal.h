@@ -57,7 +57,8 @@ protected:
 
 private:
     void Follow(const MatchState& state, const QString& reason);
-    void Commit(const MatchState& state, const QString& reason, bool undoable);
+    void Commit(const MatchState& state, const QString& reason, bool undoable,
+                const std::optional<MatchState>& instantBefore = std::nullopt);
     void Step(bool undo);
     void LogBout(const MatchState& finished);
     void TellOperator();

@@ -103,7 +103,20 @@ void Journal::Close() {
     m_file->Close();
 }
 
+void Journal::NoteWorkerFailures() {
+    if (!m_checkpointer) return;
+    for (const QString& failure : m_checkpointer->TakeFailures()) {
+        if (!m_notice.isEmpty()) m_notice += u'\n';
+        m_notice += QStringLiteral("The match journal is no longer safe: it could not %1. Play "
+                                   "goes on and a crash of the program loses nothing, but a "
+                                   "power cut could lose the match, and the journal's log "
+                                   "grows until this is put right.")
+                        .arg(failure);
+    }
+}
+
 QString Journal::TakeNotice() {
+    NoteWorkerFailures();
     // Each notice is taken once, so the log has it once, whether or not anyone is told.
     if (!m_notice.isEmpty()) qCWarning(lcJournal).noquote() << m_notice;
     return std::exchange(m_notice, QString());
@@ -111,6 +124,10 @@ QString Journal::TakeNotice() {
 
 int Journal::CompleteCheckpoints() const {
     return m_checkpointer ? m_checkpointer->CompleteCheckpoints() : 0;
+}
+
+int Journal::CheckpointRounds() const {
+    return m_checkpointer ? m_checkpointer->Rounds() : 0;
 }
 
 bool Journal::Ready() {
@@ -169,25 +186,33 @@ bool Journal::Succeeded(const QSqlError& error) {
     return false;
 }
 
-QSqlError Journal::Write(const QString& json, const QString& reason, bool undoable, qint64 at) {
+QSqlError Journal::Write(const QString& json, const QString& reason, bool undoable, qint64 at,
+                         const QString& instantBefore) {
     std::lock_guard lock(m_checkpointer->WriteMutex());
     Queries& q = *m_queries;
     QSqlError error;
-    // A new change ends what could be redone, in the same transaction as the change.
+    // A new change ends what could be redone, in the same transaction as the change; the
+    // state an instant before a change goes in with it, so a crash finds both or neither.
     const bool dropRedo = undoable && m_redoable > 0;
-    if (dropRedo && !q.plain.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    const bool transaction = dropRedo || !instantBefore.isEmpty();
+    if (transaction && !q.plain.exec(QStringLiteral("BEGIN IMMEDIATE")))
         error = q.plain.lastError();
     else if (dropRedo && !q.dropRedo.exec())
         error = q.dropRedo.lastError();
-    q.insert.bindValue(0, at);
-    q.insert.bindValue(1, reason);
-    q.insert.bindValue(2, undoable ? 1 : 0);
-    q.insert.bindValue(3, reason == kNewMatchReason ? 1 : 0);
-    q.insert.bindValue(4, json);
-    if (!error.isValid() && !q.insert.exec()) error = q.insert.lastError();
-    if (dropRedo && !error.isValid() && !q.plain.exec(QStringLiteral("COMMIT")))
+    const auto insert = [&](const QString& state, const QString& why, bool canUndo) {
+        if (error.isValid()) return;
+        q.insert.bindValue(0, at);
+        q.insert.bindValue(1, why);
+        q.insert.bindValue(2, canUndo ? 1 : 0);
+        q.insert.bindValue(3, why == kNewMatchReason ? 1 : 0);
+        q.insert.bindValue(4, state);
+        if (!q.insert.exec()) error = q.insert.lastError();
+    };
+    if (!instantBefore.isEmpty()) insert(instantBefore, kRunningReason, false);
+    insert(json, reason, undoable);
+    if (transaction && !error.isValid() && !q.plain.exec(QStringLiteral("COMMIT")))
         error = q.plain.lastError();
-    if (dropRedo && error.isValid()) q.plain.exec(QStringLiteral("ROLLBACK"));
+    if (transaction && error.isValid()) q.plain.exec(QStringLiteral("ROLLBACK"));
     if (error.isValid()) return error;
     if (dropRedo) m_redoable = 0;
     m_last = json;
@@ -196,14 +221,18 @@ QSqlError Journal::Write(const QString& json, const QString& reason, bool undoab
 }
 
 bool Journal::Commit(const QJsonObject& state, const QString& reason, bool undoable,
-                     qint64 wallClockMs) {
+                     qint64 wallClockMs, const std::optional<QJsonObject>& instantBefore) {
     if (!Ready()) return false;
-    const QString json = QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
-    QSqlError error = Write(json, reason, undoable, wallClockMs);
+    const auto text = [](const QJsonObject& o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    const QString json = text(state);
+    const QString before = instantBefore ? text(*instantBefore) : QString();
+    QSqlError error = Write(json, reason, undoable, wallClockMs, before);
     // Found damaged now: the fresh file starts from the last state, then takes this one.
     if (SqliteCode::IsDamage(error)) {
         if (!Recover(error.databaseText())) return false;
-        error = Write(json, reason, undoable, wallClockMs);
+        error = Write(json, reason, undoable, wallClockMs, before);
     }
     return Succeeded(error);
 }
