@@ -93,6 +93,8 @@ void MatchJournal::Follow(const MatchState& state, const QString& reason) {
     if (undoable) before = m_shown.FrozenAt(nowMs);
     if (before == m_last) before.reset();
     m_shown = state;
+    // Any other change comes between an undo and its redo.
+    if (m_applying.isEmpty()) m_undone.clear();
     if (reason == Journal::kNewMatchReason && m_applying.isEmpty()) {
         LogBout(before.value_or(m_last));
         m_matchStartedMs = m_seams.WallClockMs();
@@ -145,11 +147,20 @@ void MatchJournal::Step(bool undo) {
         return;
     }
     const MatchState now = m_board.CaptureState();
-    const MatchState target =
+    MatchState target =
         undo ? OperatorStep(now, *after, *before) : OperatorStep(now, *before, *after);
+    // A redo of the undo just made, with nothing between: the board as it was before that
+    // undo, including what the undo left alone around a running clock. Running counts are
+    // described by their starts, so that board is still right now.
+    const Undone undone{change->before, change->after, now};
+    if (!undo && !m_undone.empty() && m_undone.back().before == undone.before &&
+        m_undone.back().after == undone.after)
+        target = m_undone.back().board;
+    if (!undo && !m_undone.empty()) m_undone.pop_back();
     m_applying = name;
     m_board.RestoreState(target);
     m_applying.clear();
+    if (undo) m_undone.push_back(undone);
 }
 
 void MatchJournal::LogBout(const MatchState& finished) {

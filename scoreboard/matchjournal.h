@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Journal;
 class frmScoreboard;
@@ -69,6 +70,14 @@ private:
     QTimer m_running;
     MatchState m_last;  // as last committed, running counts frozen
     MatchState m_shown; // the board as last announced, running counts as they run
+    // The undos made since the last other change, latest last: the change as the journal
+    // gave it, and the board just before it was undone.
+    struct Undone {
+        QJsonObject before;
+        QJsonObject after;
+        MatchState board;
+    };
+    std::vector<Undone> m_undone;
     QString m_applying; // "Undo" or "Redo" while one is put on the board
     qint64 m_matchStartedMs = 0;
 };

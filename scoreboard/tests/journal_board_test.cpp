@@ -445,7 +445,12 @@ TEST_F(JournalBoardTest, UndoThenRedoAlwaysGivesTheBoardBack) {
     GiveBuzzerFile();
     Start();
     ShowBoard();
-    std::mt19937 random(20261217);
+    // Another seed for a wider search: TALLYMAT_UNDO_SEED=n.
+    const unsigned seed = qEnvironmentVariableIsSet("TALLYMAT_UNDO_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("TALLYMAT_UNDO_SEED"))
+                              : 20261217u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
     const QString commands = QStringLiteral("qwsprmiIdDvVnN");
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     int checked = 0;
