@@ -18,5 +18,6 @@
 //   (a typed lead, new match, a period that clears it) moves by what the change moved it,
 //   whether it runs or not, so what it counted since stays. A medical timer goes back only if
 //   it stands exactly as the change left it; one used since is the wrestler's time and stays.
-// Applied as undo then redo at one instant, a step gives `now` back exactly.
+// Parts left alone around a running clock are the one thing a redo cannot tell from the
+// journal; MatchJournal gives back the board it had for a redo that follows its undo at once.
 MatchState OperatorStep(const MatchState& now, const MatchState& from, const MatchState& to);
