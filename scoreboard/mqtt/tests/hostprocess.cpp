@@ -20,6 +20,10 @@ QString HostProcess::Ask(const QString& command) {
     return ReadLine(10000);
 }
 
+bool HostProcess::WaitExited(int timeoutMs) {
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
 void HostProcess::Kill() {
     m_process.kill(); // SIGKILL: no goodbye, no clean disconnect
     m_process.waitForFinished(5000);

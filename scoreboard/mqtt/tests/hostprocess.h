@@ -14,6 +14,8 @@ public:
     // Sends one command and waits (with a deadline) for its answer line.
     QString Ask(const QString& command);
     void Kill();
+    // Waits (with a deadline) for it to end by itself.
+    bool WaitExited(int timeoutMs);
     qint64 Pid() const { return m_process.processId(); }
 
 private:

@@ -5,9 +5,12 @@
 #include "modsettings.h"
 #include "qsettingsstore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -172,8 +175,10 @@ TEST_F(PublisherTest, WithTlsOnlyATrustedCertificateForTheBrokersNameConnects) {
         const char* detail; // empty: connects
     } cases[] = {
         {"localhost", broker.CaFile(), ""},
-        {"localhost", QString(), "TLS"},       // the system's store knows nothing of this CA
-        {"127.0.0.1", broker.CaFile(), "TLS"}, // the certificate names another host
+        // The system's store knows nothing of this CA.
+        {"localhost", QString(), "Certificate not trusted: "},
+        // The certificate names another host.
+        {"127.0.0.1", broker.CaFile(), "Certificate not trusted: "},
         {"localhost", QStringLiteral("/nonexistent/ca.pem"),
          "The CA file /nonexistent/ca.pem cannot be read"},
     };
@@ -192,6 +197,49 @@ TEST_F(PublisherTest, WithTlsOnlyATrustedCertificateForTheBrokersNameConnects) {
                     DeadlineMs))
             << publisher->Status().toStdString();
         EXPECT_NE(publisher->State(), MqttState::Connected);
+    }
+}
+
+TEST_F(PublisherTest, WithTheSystemsCaStoreTlsConnectsAgainWithinTheBackOffAfterEachRestart) {
+    broker.Stop();
+    ASSERT_TRUE(broker.UseTls());
+    ASSERT_TRUE(broker.Start());
+    // OpenSSL's default store, pointed at a private one that holds the test's CA alone.
+    QTemporaryDir store;
+    const QByteArray oldFile = qgetenv("SSL_CERT_FILE");
+    const QByteArray oldDir = qgetenv("SSL_CERT_DIR");
+    qputenv("SSL_CERT_FILE", QFile::encodeName(broker.CaFile()));
+    qputenv("SSL_CERT_DIR", QFile::encodeName(store.path()));
+    const auto restore = qScopeGuard([&] {
+        oldFile.isNull() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", oldFile);
+        oldDir.isNull() ? qunsetenv("SSL_CERT_DIR") : qputenv("SSL_CERT_DIR", oldDir);
+    });
+    settings.Mqtt.Host = QStringLiteral("localhost");
+    settings.Mqtt.Tls = true;
+    settings.Mqtt.CaFile.clear();
+    // The last wait the publisher announced.
+    int announced = 0;
+    QObject::connect(publisher.get(), &MatPublisher::StatusChanged, [&](const QString& status) {
+        const QRegularExpressionMatch wait =
+            QRegularExpression(QStringLiteral("trying again in (\\d+) s$")).match(status);
+        if (wait.hasMatch()) announced = wait.captured(1).toInt();
+    });
+    publisher->Begin({});
+    ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
+
+    // Twice: the second time, too, nothing of an earlier attempt is in the way.
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE(restart);
+        broker.Stop();
+        ASSERT_TRUE(
+            WaitFor([this] { return publisher->State() == MqttState::Waiting; }, DeadlineMs));
+        ASSERT_TRUE(broker.Start());
+        ASSERT_GT(announced, 0);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
+        // The wait announced, and the attempt itself, which takes a moment on loopback.
+        EXPECT_LT(elapsed.elapsed(), announced * 1000 + 1000);
     }
 }
 
