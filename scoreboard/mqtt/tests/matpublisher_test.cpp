@@ -2,6 +2,7 @@
 // away and coming back, refused names, and the password.
 #include "publisherfixture.h"
 
+#include "logcapture.h"
 #include "modsettings.h"
 #include "qsettingsstore.h"
 
@@ -249,6 +250,8 @@ protected:
 };
 
 TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere) {
+    // No keychain under test (no session bus): each request fails, and says why.
+    LogCapture log;
     settings.Mqtt.UserName = QStringLiteral("table1");
     QStringList asked;
     publisher->Begin([&](const QString& prompt) -> std::optional<QString> {
@@ -256,9 +259,17 @@ TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere)
         return QStringLiteral("s3cret");
     });
     ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
-    EXPECT_EQ(asked, QStringList{"Password of table1 on the broker 127.0.0.1:"});
     ASSERT_TRUE(publisher->KeychainWorks());
     EXPECT_FALSE(*publisher->KeychainWorks());
+    const QString problem = publisher->KeychainProblem();
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("The system keychain cannot be used (%1).\n"
+                                                "Password of table1 on the broker 127.0.0.1:")
+                                     .arg(problem)});
+    const QString key = QStringLiteral("mqtt://table1@127.0.0.1:%1").arg(broker.Port());
+    EXPECT_EQ(
+        log.Messages("tallymat.keychain"),
+        QStringList{QStringLiteral("Cannot read %1 in the system keychain: %2").arg(key, problem)});
 
     // A wrong password typed on the options dialog: refused, said so, and tried again later.
     publisher->StorePassword(QStringLiteral("wrong"));
@@ -267,6 +278,10 @@ TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere)
     EXPECT_TRUE(
         publisher->Status().contains(QStringLiteral("Refused: Connection Refused: not authorised")))
         << publisher->Status().toStdString();
+    // Storing it failed as well, and that was logged once more.
+    ASSERT_TRUE(WaitFor([&] { return log.Messages("tallymat.keychain").size() == 2; }, DeadlineMs));
+    EXPECT_TRUE(log.Messages("tallymat.keychain")[1].startsWith(
+        QStringLiteral("Cannot store %1 in the system keychain: ").arg(key)));
 
     // The settings as saved hold the account but no password.
     QSettingsStore file(folder.filePath(QStringLiteral("Tallymat.ini")));
