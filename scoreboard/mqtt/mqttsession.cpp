@@ -160,6 +160,7 @@ mosquitto* MqttSession::NewClient(QString* problem) {
     mosquitto_connect_callback_set(mosq, &MqttSession::OnConnect);
     mosquitto_disconnect_callback_set(mosq, &MqttSession::OnDisconnect);
     mosquitto_message_callback_set(mosq, &MqttSession::OnMessage);
+    mosquitto_publish_callback_set(mosq, &MqttSession::OnPublish);
     mosquitto_log_callback_set(mosq, &MqttSession::OnLog);
     mosquitto_int_option(mosq, MOSQ_OPT_TCP_NODELAY, 1);
     if (!c.UserName.isEmpty()) {
@@ -290,20 +291,32 @@ void MqttSession::SayGoodbye(mosquitto* mosq) {
         std::lock_guard lock(m_mutex);
         goodbye = m_goodbye;
     }
-    // Asked to disconnect, libmosquitto drops the connection without its DISCONNECT if an
-    // acknowledgement still on its way arrives before the packet is out, and the broker then
-    // sends the Will. Unthreaded, the client writes the goodbye and the DISCONNECT at once,
-    // on this thread, before it reads anything more. Nothing else uses the client now: a
-    // stopping session publishes nothing.
-    mosquitto_threaded_set(mosq, false);
-    if (goodbye)
-        mosquitto_publish(mosq, nullptr, goodbye->Topic.toUtf8().constData(),
-                          int(goodbye->Payload.size()), goodbye->Payload.constData(), 1, true);
-    mosquitto_disconnect(mosq);
-    // What a full socket buffer held back goes out now, but not forever.
     const SteadyClock::time_point giveUpAt =
         SteadyClock::now() + std::chrono::milliseconds(GoodbyeMs);
-    while (mosquitto_loop(mosq, kLoopMs, 1) == MOSQ_ERR_SUCCESS && SteadyClock::now() < giveUpAt) {
+    // Nothing else uses the client now: a stopping session publishes nothing.
+    if (goodbye) {
+        int mid = 0;
+        m_goodbyeMid = -1;
+        m_goodbyeAcked = false;
+        if (mosquitto_publish(mosq, &mid, goodbye->Topic.toUtf8().constData(),
+                              int(goodbye->Payload.size()), goodbye->Payload.constData(), 1,
+                              true) == MOSQ_ERR_SUCCESS) {
+            m_goodbyeMid = mid;
+            // Until the broker has acknowledged it, and with it (in order) every message
+            // before. An acknowledgement that arrived after the DISCONNECT was asked for would
+            // make libmosquitto drop the connection without it, and one unread when the socket
+            // closes turns the close into a reset that takes the DISCONNECT with it: either
+            // way the broker would send the Will after the goodbye.
+            while (!m_goodbyeAcked && SteadyClock::now() < giveUpAt &&
+                   mosquitto_loop(mosq, kLoopMs, 1) == MOSQ_ERR_SUCCESS) {
+            }
+        }
+    }
+    // Unthreaded, the client writes the DISCONNECT at once, on this thread, and closes.
+    mosquitto_threaded_set(mosq, false);
+    mosquitto_disconnect(mosq);
+    // What a full socket buffer held back goes out now, but not forever.
+    while (SteadyClock::now() < giveUpAt && mosquitto_loop(mosq, kLoopMs, 1) == MOSQ_ERR_SUCCESS) {
     }
 }
 
@@ -337,6 +350,11 @@ void MqttSession::OnConnect(mosquitto* mosq, void* self, int result) {
         mosquitto_subscribe(mosq, nullptr, filter.toUtf8().constData(), 1);
     s->m_connected = true;
     s->PostState(MqttState::Connected, {});
+}
+
+void MqttSession::OnPublish(mosquitto*, void* self, int mid) {
+    auto* s = static_cast<MqttSession*>(self);
+    if (mid == s->m_goodbyeMid) s->m_goodbyeAcked = true;
 }
 
 void MqttSession::OnDisconnect(mosquitto*, void* self, int) {

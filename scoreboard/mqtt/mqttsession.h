@@ -73,6 +73,7 @@ private:
 
     static void OnConnect(mosquitto* mosq, void* self, int result);
     static void OnDisconnect(mosquitto* mosq, void* self, int result);
+    static void OnPublish(mosquitto* mosq, void* self, int mid);
     static void OnMessage(mosquitto* mosq, void* self, const mosquitto_message* message);
     static void OnLog(mosquitto* mosq, void* self, int level, const char* text);
 
@@ -92,6 +93,9 @@ private:
 
     // Written by libmosquitto's callbacks during one attempt, read on the network thread.
     QString m_refusal;
+    // The goodbye's message id, and whether the broker has acknowledged it.
+    std::atomic<int> m_goodbyeMid{-1};
+    std::atomic<bool> m_goodbyeAcked{false};
     // libmosquitto may log from a GUI thread's publish as well; its own lock, since that
     // thread holds m_mutex then.
     std::mutex m_logMutex;
