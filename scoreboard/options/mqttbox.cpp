@@ -131,8 +131,9 @@ void MqttBox::ShowPasswordNote(const MatPublisher* publisher) {
     m_lblMqttPasswordNote->setText(
         !keychain   ? tr("Kept in the system keychain, never in the settings.")
         : *keychain ? tr("Kept in the system keychain.")
-                    : tr("No keychain on this computer: the password is asked for "
-                         "at each start and kept nowhere."));
+                    : tr("The system keychain cannot be used (%1): the password is asked for at "
+                         "each start and kept nowhere.")
+                          .arg(publisher->KeychainProblem()));
 }
 
 bool MqttBox::Check() {

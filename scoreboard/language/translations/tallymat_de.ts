@@ -167,6 +167,10 @@
         <source>Not connected to %1: %2</source>
         <translation>Nicht verbunden mit %1: %2</translation>
     </message>
+    <message>
+        <source>The system keychain cannot be used (%1).</source>
+        <translation>Der Schlüsselbund des Systems ist nicht nutzbar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MatTile</name>
@@ -274,16 +278,16 @@
         <translation>Im Schlüsselbund des Systems gespeichert.</translation>
     </message>
     <message>
-        <source>No keychain on this computer: the password is asked for at each start and kept nowhere.</source>
-        <translation>Kein Schlüsselbund auf diesem Computer: Das Passwort wird bei jedem Start abgefragt und nirgends gespeichert.</translation>
-    </message>
-    <message>
         <source>The event name</source>
         <translation>Der Veranstaltungsname</translation>
     </message>
     <message>
         <source>The mat</source>
         <translation>Die Matte</translation>
+    </message>
+    <message>
+        <source>The system keychain cannot be used (%1): the password is asked for at each start and kept nowhere.</source>
+        <translation>Der Schlüsselbund des Systems ist nicht nutzbar (%1): Das Passwort wird bei jedem Start abgefragt und nirgends gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@
         <source>Not connected to %1: %2</source>
         <translation>No conectado a %1: %2</translation>
     </message>
+    <message>
+        <source>The system keychain cannot be used (%1).</source>
+        <translation>No se puede usar el llavero del sistema (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MatTile</name>
@@ -274,16 +278,16 @@
         <translation>Se guarda en el llavero del sistema.</translation>
     </message>
     <message>
-        <source>No keychain on this computer: the password is asked for at each start and kept nowhere.</source>
-        <translation>No hay llavero en este ordenador: la contraseña se pide en cada inicio y no se guarda en ningún sitio.</translation>
-    </message>
-    <message>
         <source>The event name</source>
         <translation>El nombre del evento</translation>
     </message>
     <message>
         <source>The mat</source>
         <translation>El tapiz</translation>
+    </message>
+    <message>
+        <source>The system keychain cannot be used (%1): the password is asked for at each start and kept nowhere.</source>
+        <translation>No se puede usar el llavero del sistema (%1): la contraseña se pide en cada inicio y no se guarda en ningún sitio.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@
         <source>Not connected to %1: %2</source>
         <translation>Non connecté à %1 : %2</translation>
     </message>
+    <message>
+        <source>The system keychain cannot be used (%1).</source>
+        <translation>Le trousseau du système est inutilisable (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MatTile</name>
@@ -274,16 +278,16 @@
         <translation>Conservé dans le trousseau du système.</translation>
     </message>
     <message>
-        <source>No keychain on this computer: the password is asked for at each start and kept nowhere.</source>
-        <translation>Pas de trousseau sur cet ordinateur : le mot de passe est demandé à chaque démarrage et conservé nulle part.</translation>
-    </message>
-    <message>
         <source>The event name</source>
         <translation>Le nom de l’événement</translation>
     </message>
     <message>
         <source>The mat</source>
         <translation>Le tapis</translation>
+    </message>
+    <message>
+        <source>The system keychain cannot be used (%1): the password is asked for at each start and kept nowhere.</source>
+        <translation>Le trousseau du système est inutilisable (%1) : le mot de passe est demandé à chaque démarrage et conservé nulle part.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@
         <source>Not connected to %1: %2</source>
         <translation>%1 に接続されていません: %2</translation>
     </message>
+    <message>
+        <source>The system keychain cannot be used (%1).</source>
+        <translation>システムのキーチェーンを使用できません (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>MatTile</name>
@@ -274,16 +278,16 @@
         <translation>システムのキーチェーンに保存されます。</translation>
     </message>
     <message>
-        <source>No keychain on this computer: the password is asked for at each start and kept nowhere.</source>
-        <translation>このコンピューターにはキーチェーンがありません。パスワードは起動のたびに入力を求められ、どこにも保存されません。</translation>
-    </message>
-    <message>
         <source>The event name</source>
         <translation>イベント名</translation>
     </message>
     <message>
         <source>The mat</source>
         <translation>マット名</translation>
+    </message>
+    <message>
+        <source>The system keychain cannot be used (%1): the password is asked for at each start and kept nowhere.</source>
+        <translation>システムのキーチェーンを使用できません (%1)。パスワードは起動のたびに入力を求められ、どこにも保存されません。</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@
         <source>Not connected to %1: %2</source>
         <translation>%1 ile bağlı değil: %2</translation>
     </message>
+    <message>
+        <source>The system keychain cannot be used (%1).</source>
+        <translation>Sistem anahtar zinciri kullanılamıyor (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MatTile</name>
@@ -274,16 +278,16 @@
         <translation>Sistem anahtar zincirinde saklanır.</translation>
     </message>
     <message>
-        <source>No keychain on this computer: the password is asked for at each start and kept nowhere.</source>
-        <translation>Bu bilgisayarda anahtar zinciri yok: parola her açılışta sorulur ve hiçbir yerde saklanmaz.</translation>
-    </message>
-    <message>
         <source>The event name</source>
         <translation>Etkinlik adı</translation>
     </message>
     <message>
         <source>The mat</source>
         <translation>Minder</translation>
+    </message>
+    <message>
+        <source>The system keychain cannot be used (%1): the password is asked for at each start and kept nowhere.</source>
+        <translation>Sistem anahtar zinciri kullanılamıyor (%1): parola her açılışta sorulur ve hiçbir yerde saklanmaz.</translation>
     </message>
 </context>
 <context>
