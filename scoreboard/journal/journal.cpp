@@ -108,7 +108,8 @@ void Journal::NoteWorkerFailures() {
     if (!m_checkpointer) return;
     for (const QString& failure : m_checkpointer->TakeFailures()) {
         if (!m_notice.isEmpty()) m_notice += u'\n';
-        m_notice += QStringLiteral("The match journal is no longer safe: it could not %1. Play "
+        m_notice += QCoreApplication::translate(
+                        "Journal", "The match journal is no longer safe: it could not %1. Play "
                                    "goes on and a crash of the program loses nothing, but a "
                                    "power cut could lose the match, and the journal's log "
                                    "grows until this is put right.")

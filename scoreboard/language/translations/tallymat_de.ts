@@ -117,6 +117,10 @@
         <source>The match in the journal could not be read (%1); the scoreboard starts on a fresh board.</source>
         <translation>Der Kampf im Protokoll konnte nicht gelesen werden (%1); die Anzeige beginnt mit einer leeren Tafel.</translation>
     </message>
+    <message>
+        <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
+        <translation>Das Kampfprotokoll ist nicht mehr sicher: %1 war nicht möglich. Der Kampf geht weiter, und ein Absturz des Programms verliert nichts, aber ein Stromausfall könnte den Kampf verlieren, und das Log des Protokolls wächst, bis das behoben ist.</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>

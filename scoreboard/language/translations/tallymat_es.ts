@@ -117,6 +117,10 @@
         <source>The match in the journal could not be read (%1); the scoreboard starts on a fresh board.</source>
         <translation>No se pudo leer el combate del registro (%1); el marcador empieza en blanco.</translation>
     </message>
+    <message>
+        <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
+        <translation>El registro del combate ya no es seguro: no pudo %1. El combate sigue y un fallo del programa no pierde nada, pero un corte de luz podría perder el combate, y el log del registro crece hasta que se solucione.</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>

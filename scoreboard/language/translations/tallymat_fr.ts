@@ -117,6 +117,10 @@
         <source>The match in the journal could not be read (%1); the scoreboard starts on a fresh board.</source>
         <translation>Le combat du journal n’a pas pu être lu (%1) ; le tableau démarre vierge.</translation>
     </message>
+    <message>
+        <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
+        <translation>Le journal du combat n’est plus sûr : il n’a pas pu %1. Le combat continue et un plantage du programme ne perd rien, mais une coupure de courant pourrait faire perdre le combat, et le log du journal grossit tant que ce n’est pas réglé.</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>

@@ -117,6 +117,10 @@
         <source>The match in the journal could not be read (%1); the scoreboard starts on a fresh board.</source>
         <translation>ジャーナルの試合を読み込めませんでした (%1)。スコアボードは初期状態で開始します。</translation>
     </message>
+    <message>
+        <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
+        <translation>試合ジャーナルは安全ではなくなりました: %1 ができませんでした。試合は続行でき、プログラムがクラッシュしても何も失われませんが、停電では試合が失われる可能性があり、解決するまでジャーナルのログは増え続けます。</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>

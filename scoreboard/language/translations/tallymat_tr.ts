@@ -117,6 +117,10 @@
         <source>The match in the journal could not be read (%1); the scoreboard starts on a fresh board.</source>
         <translation>Günlükteki müsabaka okunamadı (%1); skor tabelası boş olarak başlıyor.</translation>
     </message>
+    <message>
+        <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
+        <translation>Müsabaka günlüğü artık güvenli değil: %1 yapılamadı. Müsabaka sürer ve programın çökmesi hiçbir şey kaybettirmez, ama bir elektrik kesintisi müsabakayı kaybettirebilir ve sorun giderilene kadar günlüğün kaydı büyür.</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
