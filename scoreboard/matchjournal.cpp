@@ -4,13 +4,10 @@
 
 #include "clockface.h"
 #include "command.h"
-#include "frmscoreboard.h"
 #include "journal.h"
+#include "match.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
-
-#include <QEvent>
-#include <QShortcut>
 
 #include <array>
 
@@ -37,29 +34,21 @@ qint64 Tenths(Tickset::Seconds s) {
 
 } // namespace
 
-MatchJournal::MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
-                           const std::optional<MatchState>& restore)
-    : QObject(&board), m_journal(journal), m_board(board), m_seams(std::move(seams)) {
-    const MatchState fresh = board.CaptureState();
-    if (restore && *restore != fresh) board.RestoreState(*restore);
-    // The board as it starts is the state the first change can be undone to.
-    const MatchState start = board.CaptureState().FrozenAt(m_seams.Clock->NowMs());
+MatchJournal::MatchJournal(Journal& journal, Match& match, const modWrestling& settings,
+                           Seams seams, const std::optional<MatchState>& restore, QObject* parent)
+    : QObject(parent), m_journal(journal), m_match(match), m_settings(settings),
+      m_seams(std::move(seams)) {
+    if (restore && *restore != match.State())
+        match.Apply(*restore, QLatin1String(ChangeReason::Restored));
+    // The match as it starts is the state the first change can be undone to.
+    const MatchState start = match.State().FrozenAt(NowMs());
     if (start != restore) Commit(start, Opened, false);
     m_last = start;
     m_matchStartedMs = m_journal.MatchStartedAtMs().value_or(m_seams.WallClockMs());
 
     m_running.setInterval(1000);
     connect(&m_running, &QTimer::timeout, this, &MatchJournal::CommitRunning);
-    connect(&board, &frmScoreboard::MatchChanged, this, &MatchJournal::Follow);
-    board.installEventFilter(this);
-
-    // Keys that type no character, so no command key or typed entry can be affected.
-    auto shortcut = [&](QKeySequence keys, void (MatchJournal::*step)()) {
-        connect(new QShortcut(keys, &board), &QShortcut::activated, this, step);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &MatchJournal::Undo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &MatchJournal::Redo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MatchJournal::Redo);
+    connect(&match, &Match::Changed, this, &MatchJournal::Follow);
     TellOperator();
 }
 
@@ -80,16 +69,17 @@ bool MatchJournal::WorthRestoring(const MatchState& s) {
            s.Advantage != AdvantageHolder::None || s.Clock.ResetSeconds != 120;
 }
 
+qint64 MatchJournal::NowMs() const {
+    return m_match.TimeSource().NowMs();
+}
+
 void MatchJournal::Follow(const MatchState& state, const QString& reason) {
-    const MatchState frozen = state.FrozenAt(m_seams.Clock->NowMs());
-    if (reason == Journal::kNewMatchReason && m_applying.isEmpty()) {
+    const MatchState frozen = state.FrozenAt(NowMs());
+    if (reason == Journal::kNewMatchReason) {
         LogBout(m_last);
         m_matchStartedMs = m_seams.WallClockMs();
     }
-    if (m_applying.isEmpty())
-        Commit(frozen, reason, IsUndoable(reason));
-    else
-        Commit(frozen, m_applying, false);
+    Commit(frozen, reason, IsUndoable(reason));
     const bool counting =
         state.Clock.Running || state.HomeRiding.Running || state.GuestRiding.Running;
     if (counting && !m_running.isActive()) m_running.start();
@@ -103,7 +93,7 @@ void MatchJournal::Commit(const MatchState& state, const QString& reason, bool u
 }
 
 void MatchJournal::CommitRunning() {
-    const MatchState now = m_board.CaptureState().FrozenAt(m_seams.Clock->NowMs());
+    const MatchState now = m_match.State().FrozenAt(NowMs());
     if (now != m_last) Commit(now, Running, false);
 }
 
@@ -121,7 +111,7 @@ void MatchJournal::Step(bool undo) {
     if (!json) return;
     std::optional<MatchState> target = MatchState::FromJson(*json);
     if (!target) return;
-    const MatchState now = m_board.CaptureState();
+    const MatchState& now = m_match.State();
     if (now.Clock.Running) {
         // Play goes on: only the values around the running clock go back.
         target->Clock = now.Clock;
@@ -129,9 +119,7 @@ void MatchJournal::Step(bool undo) {
         target->HomeRiding = now.HomeRiding;
         target->GuestRiding = now.GuestRiding;
     }
-    m_applying = undo ? UndoReason : RedoReason;
-    m_board.RestoreState(*target);
-    m_applying.clear();
+    m_match.Apply(*target, undo ? UndoReason : RedoReason);
 }
 
 void MatchJournal::LogBout(const MatchState& finished) {
@@ -146,8 +134,8 @@ void MatchJournal::LogBout(const MatchState& finished) {
     bout.guestScore = Shown(finished.GuestScore);
     bout.homeRidingTenths = Tenths(finished.HomeRiding.Time);
     bout.guestRidingTenths = Tenths(finished.GuestRiding.Time);
-    bout.homeTeam = m_board.Settings.HomeText;
-    bout.guestTeam = m_board.Settings.GuestText;
+    bout.homeTeam = m_settings.HomeText;
+    bout.guestTeam = m_settings.GuestText;
     bout.startedAtMs = m_matchStartedMs;
     bout.endedAtMs = m_seams.WallClockMs();
     m_journal.AddBout(bout);
@@ -155,12 +143,8 @@ void MatchJournal::LogBout(const MatchState& finished) {
     TellOperator();
 }
 
-bool MatchJournal::eventFilter(QObject* watched, QEvent* event) {
-    // Closing with a match in progress logs it as it stands; if it goes on after a restart,
-    // its row is replaced when it finishes.
-    if (watched == &m_board && event->type() == QEvent::Close)
-        LogBout(m_board.CaptureState().FrozenAt(m_seams.Clock->NowMs()));
-    return QObject::eventFilter(watched, event);
+void MatchJournal::LogMatchInProgress() {
+    LogBout(m_match.State().FrozenAt(NowMs()));
 }
 
 void MatchJournal::TellOperator() {

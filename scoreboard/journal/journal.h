@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bout.h"
+#include "command.h"
 #include "journalfault.h"
 
 #include <QJsonObject>
@@ -47,7 +48,7 @@ class QSqlError;
 class Journal {
 public:
     // The reason that marks a commit as the start of a new match.
-    static constexpr QLatin1String kNewMatchReason{"NewMatch"};
+    static constexpr QLatin1String kNewMatchReason{CommandName(Command::NewMatch)};
 
     // Opens the journal in folder, making the folder if need be. The checkpoint delay is how
     // long the worker waits after a change; tests shorten it.

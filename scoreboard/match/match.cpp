@@ -22,22 +22,22 @@ struct NumberDisplay {
     int digits;
     int max;
 };
-constexpr NumberDisplay Shape(Display display) {
+constexpr NumberDisplay Shape(MatchDisplay display) {
     switch (display) {
-    case Display::HomeMatch:
-    case Display::GuestMatch:
+    case MatchDisplay::HomeMatch:
+    case MatchDisplay::GuestMatch:
         return {2, 99};
-    case Display::HomeScore:
-    case Display::GuestScore:
+    case MatchDisplay::HomeScore:
+    case MatchDisplay::GuestScore:
         return {3, 199};
-    case Display::Match:
+    case MatchDisplay::Match:
         return {4, 9999};
-    case Display::Period:
+    case MatchDisplay::Period:
         return {1, 9};
-    case Display::Weight:
+    case MatchDisplay::Weight:
         return {3, 999};
-    case Display::Clock:
-    case Display::Riding:
+    case MatchDisplay::Clock:
+    case MatchDisplay::Riding:
         break;
     }
     return {0, 0};
@@ -151,15 +151,15 @@ void Match::RunCommand(Command command) {
     }
 }
 
-void Match::TypeOn(Display display, int KeyAscii) {
+void Match::TypeOn(MatchDisplay display, int KeyAscii) {
     switch (display) {
-    case Display::Clock:
+    case MatchDisplay::Clock:
         TypeClock(KeyAscii);
         break;
-    case Display::Riding:
+    case MatchDisplay::Riding:
         TypeRiding(KeyAscii);
         break;
-    case Display::Period: {
+    case MatchDisplay::Period: {
         const int before = m_state.Period;
         TypeDigits(display, KeyAscii, 1);
         ClearRidingTimeFor(before);
@@ -219,19 +219,19 @@ void Match::NewMatch() {
 
 void Match::NextPeriod() {
     const int before = m_state.Period;
-    ShowDigits(Display::Period, QStringLiteral("+1"), -1);
+    ShowDigits(MatchDisplay::Period, QStringLiteral("+1"), -1);
     ClearRidingTimeFor(before);
     PresetPeriodClock();
     Done(QLatin1String(CommandName(Command::NextPeriod)));
 }
 
 void Match::HomePoint() {
-    ShowDigits(Display::HomeMatch, QStringLiteral("+1"), -1);
+    ShowDigits(MatchDisplay::HomeMatch, QStringLiteral("+1"), -1);
     Done(QLatin1String(CommandName(Command::HomePoint)));
 }
 
 void Match::GuestPoint() {
-    ShowDigits(Display::GuestMatch, QStringLiteral("+1"), -1);
+    ShowDigits(MatchDisplay::GuestMatch, QStringLiteral("+1"), -1);
     Done(QLatin1String(CommandName(Command::GuestPoint)));
 }
 
@@ -268,17 +268,17 @@ void Match::ToggleMedical(Side side, MedicalTimer timer) {
 }
 
 void Match::Apply(const MatchState& state, const QString& reason) {
-    auto put = [](int& to, int value, Display display) {
+    auto put = [](int& to, int value, MatchDisplay display) {
         if (value == MatchState::Dark || (value >= 0 && value <= Shape(display).max))
             to = AsShown(value, Shape(display).digits);
     };
-    put(m_state.HomeMatch, state.HomeMatch, Display::HomeMatch);
-    put(m_state.GuestMatch, state.GuestMatch, Display::GuestMatch);
-    put(m_state.HomeScore, state.HomeScore, Display::HomeScore);
-    put(m_state.GuestScore, state.GuestScore, Display::GuestScore);
-    put(m_state.Match, state.Match, Display::Match);
-    put(m_state.Period, state.Period, Display::Period);
-    put(m_state.Weight, state.Weight, Display::Weight);
+    put(m_state.HomeMatch, state.HomeMatch, MatchDisplay::HomeMatch);
+    put(m_state.GuestMatch, state.GuestMatch, MatchDisplay::GuestMatch);
+    put(m_state.HomeScore, state.HomeScore, MatchDisplay::HomeScore);
+    put(m_state.GuestScore, state.GuestScore, MatchDisplay::GuestScore);
+    put(m_state.Match, state.Match, MatchDisplay::Match);
+    put(m_state.Period, state.Period, MatchDisplay::Period);
+    put(m_state.Weight, state.Weight, MatchDisplay::Weight);
     m_state.Clock = state.Clock;
     if (!m_state.Clock.Running) m_state.Clock.StartedAtMs = 0;
     m_state.Advantage = state.Advantage;
@@ -375,29 +375,29 @@ void Match::ClearRidingTimeFor(int periodBefore) {
 
 // ---- typed entry ------------------------------------------------------------------------
 
-int& Match::Value(Display display) {
+int& Match::Value(MatchDisplay display) {
     switch (display) {
-    case Display::HomeMatch:
+    case MatchDisplay::HomeMatch:
         return m_state.HomeMatch;
-    case Display::GuestMatch:
+    case MatchDisplay::GuestMatch:
         return m_state.GuestMatch;
-    case Display::HomeScore:
+    case MatchDisplay::HomeScore:
         return m_state.HomeScore;
-    case Display::GuestScore:
+    case MatchDisplay::GuestScore:
         return m_state.GuestScore;
-    case Display::Match:
+    case MatchDisplay::Match:
         return m_state.Match;
-    case Display::Period:
+    case MatchDisplay::Period:
         return m_state.Period;
-    case Display::Weight:
-    case Display::Clock:
-    case Display::Riding:
+    case MatchDisplay::Weight:
+    case MatchDisplay::Clock:
+    case MatchDisplay::Riding:
         break;
     }
     return m_state.Weight;
 }
 
-void Match::ShowDigits(Display display, const QString& request, int min) {
+void Match::ShowDigits(MatchDisplay display, const QString& request, int min) {
     const NumberDisplay shape = Shape(display);
     int& value = Value(display);
     const auto next =
@@ -406,13 +406,13 @@ void Match::ShowDigits(Display display, const QString& request, int min) {
     value = AsShown(*next, shape.digits);
 }
 
-void Match::CommitEntry(Display display, int min) {
+void Match::CommitEntry(MatchDisplay display, int min) {
     const QString entry = m_digitEntry;
     m_digitEntry.clear();
     ShowDigits(display, entry, min);
 }
 
-void Match::TypeDigits(Display display, int KeyAscii, int min) {
+void Match::TypeDigits(MatchDisplay display, int KeyAscii, int min) {
     if (m_digitEntryDisplay != display) {
         m_digitEntry.clear();
         m_digitEntryDisplay = display;

@@ -17,7 +17,7 @@ class TimeSource;
 }
 
 // The displays that take typed entry, named by what they show.
-enum class Display {
+enum class MatchDisplay {
     HomeMatch,
     GuestMatch,
     HomeScore,
@@ -62,7 +62,7 @@ public:
     // A match command; the board's own (buzzer, help, options) change nothing here.
     void RunCommand(Command command);
     // A character typed while a display has the focus, after its command (if any) has run.
-    void TypeOn(Display display, int KeyAscii);
+    void TypeOn(MatchDisplay display, int KeyAscii);
 
     // ---- commands ----
     void StartStopClock();
@@ -116,14 +116,14 @@ private:
     void ClearRidingTimeFor(int periodBefore);
     // A value string ("0", "+1", the clear key ...) applied to a number display, within its
     // range; refused requests change nothing.
-    void ShowDigits(Display display, const QString& request, int min);
-    void CommitEntry(Display display, int min);
-    void TypeDigits(Display display, int KeyAscii, int min);
+    void ShowDigits(MatchDisplay display, const QString& request, int min);
+    void CommitEntry(MatchDisplay display, int min);
+    void TypeDigits(MatchDisplay display, int KeyAscii, int min);
     void TypeClock(int KeyAscii);
     void TypeRiding(int KeyAscii);
     // Seconds for a typed minutes.seconds text (one beep when valid), or -1.
     std::int32_t ParseClockText(const QString& Text);
-    int& Value(Display display);
+    int& Value(MatchDisplay display);
 
     const modWrestling& m_settings;
     const Tickset::TimeSource& m_clock;
@@ -135,7 +135,7 @@ private:
     // Typed entry not yet committed: digits on a number display (and which), the clock's and
     // the riding time's.
     QString m_digitEntry;
-    std::optional<Display> m_digitEntryDisplay;
+    std::optional<MatchDisplay> m_digitEntryDisplay;
     QString m_clockEntry;
     QString m_ridingEntry;
 };

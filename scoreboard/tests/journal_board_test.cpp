@@ -2,8 +2,8 @@
 #include "scoreboardfixture.h"
 
 #include "journal.h"
+#include "journalwiring.h"
 #include "matchjournal.h"
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
 #include <QDir>
@@ -22,7 +22,10 @@ constexpr qint64 Wall = 1'765'000'000'000; // a December afternoon
 class JournalBoardTest : public ScoreboardTest {
 public:
     using ScoreboardTest::board;
+    using ScoreboardTest::Child;
     using ScoreboardTest::clock;
+    using ScoreboardTest::Digits;
+    using ScoreboardTest::match;
     using ScoreboardTest::Tick;
 
     void SetUp() override {
@@ -44,19 +47,19 @@ public:
         if (!refused.isEmpty()) notices.append(refused);
         board = MakeBoard();
         MatchJournal::Seams seams;
-        seams.Clock = &clock;
         seams.WallClockMs = [this] { return Wall + clock.NowMs(); };
         seams.Notify = [this](const QString& text) { notices.append(text); };
-        follower = new MatchJournal(*journal, *board, seams, restore);
+        follower = new MatchJournal(*journal, *match, settings, seams, restore, board);
+        WireJournal(*board, *follower);
     }
     // A kill: nothing closes, nothing is logged; the next start finds the journal as it was.
     void CrashAndStart() {
-        board->removeEventFilter(follower);
+        QObject::disconnect(board.data(), nullptr, follower, nullptr);
         Start();
     }
 
-    QWidget* Clock() const { return board->pledClock.front(); }
-    void Keys(const QString& keys) { Type(board->pledMatch.front(), keys); }
+    QWidget* Clock() const { return Digits("pledClock").front(); }
+    void Keys(const QString& keys) { Type(Digits("pledMatch").front(), keys); }
     MatchState Journalled() { return *MatchState::FromJson(*journal->LastState()); }
 
     std::unique_ptr<Journal> journal;
@@ -68,42 +71,43 @@ public:
 } // namespace
 
 TEST_F(JournalBoardTest, AKilledProgramComesBackAsItWas) {
-    Type(board->pledWeight.front(), QStringLiteral("152\r"));
-    Type(board->pledMatch.front(), QStringLiteral("7\r"));
+    Type(Digits("pledWeight").front(), QStringLiteral("152\r"));
+    Type(Digits("pledMatch").front(), QStringLiteral("7\r"));
     Keys(QStringLiteral("qqwp"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
-    Type(board->tledAd, QStringLiteral(".12\r")); // a typed lead of 12 s for home
-    const MatchState before = board->CaptureState();
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Left);
+    Type(Child<Tickset::TimeLED>("tledAd"),
+         QStringLiteral(".12\r")); // a typed lead of 12 s for home
+    const MatchState before = match->State();
     EXPECT_EQ(Journalled(), before) << "every change is in the journal before it is shown";
 
     CrashAndStart();
-    EXPECT_EQ(board->CaptureState(), before);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    EXPECT_EQ(Shown(board->pledWeight), QStringLiteral("152"));
-    EXPECT_EQ(board->AdvantageKey, 37);
-    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromWhole(12));
+    EXPECT_EQ(match->State(), before);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledWeight")), QStringLiteral("152"));
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Home);
+    EXPECT_EQ(State().HomeRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(12));
     EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
     EXPECT_EQ(RestoredSummary(Journalled()), QStringLiteral("Restored: match 7, period 2, 2:00"));
 }
 
 TEST_F(JournalBoardTest, ARunningClockComesBackStoppedWithinASecondOnTheSafeSide) {
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Right);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Right);
     Keys(QStringLiteral("s"));
     for (int ms = 0; ms < 3'450; ms += 50) {
         Tick(50);
         if (clock.NowMs() % 1000 == 0) follower->CommitRunning();
     }
-    const Seconds trueLeft = board->Count.GetClockTime(0);
-    const Seconds trueRiding = board->tkVisitorAd->TimeSecValue();
+    const Seconds trueLeft = match->GetClockTime();
+    const Seconds trueRiding = State().GuestRiding.ShownAt(clock.NowMs());
     CrashAndStart();
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
-    EXPECT_FALSE(board->tkVisitorAd->Running());
-    const Seconds left = board->Count.GetClockTime(0);
+    EXPECT_FALSE(State().Clock.Running);
+    EXPECT_FALSE(State().GuestRiding.Running);
+    const Seconds left = match->GetClockTime();
     EXPECT_GE(left, trueLeft) << "never less time left than there was";
     EXPECT_LE(left - trueLeft, Seconds::FromWhole(1));
-    EXPECT_LE(board->tkVisitorAd->TimeSecValue(), trueRiding);
-    EXPECT_LE(trueRiding - board->tkVisitorAd->TimeSecValue(), Seconds::FromWhole(1));
-    EXPECT_EQ(board->AdvantageKey, 39);
+    EXPECT_LE(State().GuestRiding.ShownAt(clock.NowMs()), trueRiding);
+    EXPECT_LE(trueRiding - State().GuestRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(1));
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Guest);
 }
 
 TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
@@ -137,8 +141,8 @@ TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
          "_1", "1", "__0"},
         {"a typed weight",
          [](auto& t) {
-             Type(t.board->pledWeight.front(), QStringLiteral("152\r"));
-             Type(t.board->pledWeight.front(), QStringLiteral("160\r"));
+             Type(t.Digits("pledWeight").front(), QStringLiteral("152\r"));
+             Type(t.Digits("pledWeight").front(), QStringLiteral("160\r"));
              t.follower->Undo();
          },
          "_0", "1", "152"},
@@ -175,10 +179,10 @@ TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
         QDir(folder.filePath(QStringLiteral("data"))).removeRecursively();
         Start();
         c.play(*this);
-        EXPECT_EQ(Shown(board->pledHomeMatch), QLatin1String(c.home)) << c.name;
-        EXPECT_EQ(Shown(board->pledPeriod), QLatin1String(c.period)) << c.name;
-        EXPECT_EQ(Shown(board->pledWeight), QLatin1String(c.weight)) << c.name;
-        EXPECT_EQ(Journalled(), board->CaptureState()) << c.name << ": the result is journalled";
+        EXPECT_EQ(Shown(Digits("pledHomeMatch")), QLatin1String(c.home)) << c.name;
+        EXPECT_EQ(Shown(Digits("pledPeriod")), QLatin1String(c.period)) << c.name;
+        EXPECT_EQ(Shown(Digits("pledWeight")), QLatin1String(c.weight)) << c.name;
+        EXPECT_EQ(Journalled(), match->State()) << c.name << ": the result is journalled";
     }
 }
 
@@ -196,27 +200,27 @@ TEST_F(JournalBoardTest, UndoWorksAfterARestart) {
     Keys(QStringLiteral("qqw"));
     CrashAndStart();
     follower->Undo();
-    EXPECT_EQ(Shown(board->pledGuestMatch), QStringLiteral("_0"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledGuestMatch")), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
 }
 
 TEST_F(JournalBoardTest, UndoNeverTouchesARunningClock) {
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Left);
     Keys(QStringLiteral("s"));
     Tick(2'000);
     Keys(QStringLiteral("q"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Right);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Right);
     Tick(1'000);
     follower->Undo(); // the change of holder: not while play goes on
     follower->Undo(); // the point
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
-    EXPECT_TRUE(board->Count.IsClockRunning(0));
-    EXPECT_TRUE(board->tkVisitorAd->Running());
-    EXPECT_EQ(board->AdvantageKey, 39);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_0"));
+    EXPECT_TRUE(State().Clock.Running);
+    EXPECT_TRUE(State().GuestRiding.Running);
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Guest);
     Tick(1'000);
-    EXPECT_EQ(board->Count.GetClockTime(0), Seconds::FromWhole(116));
-    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromWhole(2));
-    EXPECT_EQ(board->tkVisitorAd->TimeSecValue(), Seconds::FromWhole(2));
+    EXPECT_EQ(match->GetClockTime(), Seconds::FromWhole(116));
+    EXPECT_EQ(State().HomeRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(2));
+    EXPECT_EQ(State().GuestRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(2));
 }
 
 TEST_F(JournalBoardTest, CtrlZAndCtrlYAreTheKeys) {
@@ -224,22 +228,23 @@ TEST_F(JournalBoardTest, CtrlZAndCtrlYAreTheKeys) {
     board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     Keys(QStringLiteral("qq"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("___0")) << "no command or digit typed";
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledMatch")), QStringLiteral("___0")) << "no command or digit typed";
 }
 
 TEST_F(JournalBoardTest, FinishedMatchesGoToTheBoutLogOnce) {
     settings.HomeText = QStringLiteral("Eagles, \"North\"");
     Open(); // without a journal; restart with one
     Start();
-    Type(board->pledMatch.front(), QStringLiteral("3\r"));
-    Type(board->pledWeight.front(), QStringLiteral("125\r"));
+    Type(Digits("pledMatch").front(), QStringLiteral("3\r"));
+    Type(Digits("pledWeight").front(), QStringLiteral("125\r"));
     Keys(QStringLiteral("qqw"));
     board->close(); // closing with a match in progress logs it
     ASSERT_EQ(journal->Bouts().size(), 1);
@@ -306,7 +311,7 @@ TEST_F(JournalBoardTest, FaultsLeaveTheBoardRunningAndTellTheOperatorOnce) {
         EXPECT_TRUE(notices.join(u'|').contains(QLatin1String(c.noticeHas), Qt::CaseInsensitive))
             << c.name << ": " << notices.join(u'|').toStdString();
         Keys(QStringLiteral("qq"));
-        EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2")) << c.name;
+        EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2")) << c.name;
         EXPECT_EQ(notices.size(), 1) << c.name << ": told once";
     }
     second.reset();

@@ -29,14 +29,14 @@ protected:
         QObject::connect(match.get(), &Match::BuzzerDue, [this] { ++buzzes; });
     }
     // Typed characters on a display, each after its command as the board sends them.
-    void Type(Display display, const char* keys) {
+    void Type(MatchDisplay display, const char* keys) {
         for (const char* k = keys; *k; ++k) {
             Match::Batch batch(*match, QStringLiteral("Typed"));
             match->AllKeyDown(0);
             TypeOn(display, *k == '\r' ? 13 : *k);
         }
     }
-    void TypeOn(Display display, int key) { match->TypeOn(display, key); }
+    void TypeOn(MatchDisplay display, int key) { match->TypeOn(display, key); }
     const MatchState& S() const { return match->State(); }
 
     modWrestling settings;
@@ -85,16 +85,16 @@ TEST_F(MatchTest, TheBoardsOwnCommandsLeaveTheMatchAlone) {
 }
 
 TEST_F(MatchTest, PointsStopAtTheDisplaysRange) {
-    Type(Display::HomeMatch, "98\r");
+    Type(MatchDisplay::HomeMatch, "98\r");
     match->HomePoint();
     match->HomePoint();
     EXPECT_EQ(S().HomeMatch, 99);
 }
 
 TEST_F(MatchTest, NewMatchKeepsTheEventValues) {
-    Type(Display::Match, "12\r");
-    Type(Display::Weight, "125\r");
-    Type(Display::HomeScore, "7\r");
+    Type(MatchDisplay::Match, "12\r");
+    Type(MatchDisplay::Weight, "125\r");
+    Type(MatchDisplay::HomeScore, "7\r");
     match->HomePoint();
     match->NextPeriod();
     match->SetAdvantage(AdvantageHolder::Home);
@@ -109,16 +109,16 @@ TEST_F(MatchTest, NewMatchKeepsTheEventValues) {
 
 TEST_F(MatchTest, TypedNumbers) {
     const struct {
-        Display display;
+        MatchDisplay display;
         const char* keys;
         int shows;
     } cases[] = {
-        {Display::HomeMatch, "12\r", 12},   {Display::HomeMatch, "123\r", 0},
-        {Display::HomeMatch, "+5", 5},      {Display::HomeMatch, "c", MatchState::Dark},
-        {Display::Match, "1234\r", 1234},   {Display::Weight, "1000\r", 0},
-        {Display::HomeScore, "199\r", 199}, {Display::HomeScore, "200\r", 0},
-        {Display::Period, "4", 4},          {Display::Period, "0", 1},
-        {Display::Period, "c", 1},          {Display::GuestMatch, "4 7\r", 7},
+        {MatchDisplay::HomeMatch, "12\r", 12},   {MatchDisplay::HomeMatch, "123\r", 0},
+        {MatchDisplay::HomeMatch, "+5", 5},      {MatchDisplay::HomeMatch, "c", MatchState::Dark},
+        {MatchDisplay::Match, "1234\r", 1234},   {MatchDisplay::Weight, "1000\r", 0},
+        {MatchDisplay::HomeScore, "199\r", 199}, {MatchDisplay::HomeScore, "200\r", 0},
+        {MatchDisplay::Period, "4", 4},          {MatchDisplay::Period, "0", 1},
+        {MatchDisplay::Period, "c", 1},          {MatchDisplay::GuestMatch, "4 7\r", 7},
     };
     for (const auto& c : cases) {
         Open();
@@ -141,7 +141,7 @@ TEST_F(MatchTest, TypedClockTimes) {
     for (const auto& c : cases) {
         Open();
         beeps = 0;
-        Type(Display::Clock, c.keys);
+        Type(MatchDisplay::Clock, c.keys);
         const int expected = c.seconds < 0 ? 120 : c.seconds;
         EXPECT_EQ(match->GetClockTime(), Seconds::FromWhole(expected)) << c.keys;
         EXPECT_EQ(S().Clock.ResetSeconds, expected) << c.keys;
@@ -150,7 +150,7 @@ TEST_F(MatchTest, TypedClockTimes) {
 }
 
 TEST_F(MatchTest, TheClockRunsOutExactlyOnceHoweverLateTheTick) {
-    Type(Display::Clock, "1\r"); // 1:00
+    Type(MatchDisplay::Clock, "1\r"); // 1:00
     match->StartStopClock();
     clock.AdvanceMs(59'950);
     match->Tick();
@@ -179,7 +179,7 @@ TEST_F(MatchTest, RunOutInstantIsTheFirstReadingAtZero) {
 }
 
 TEST_F(MatchTest, StartingAtZeroSoundsAtOnceAndStops) {
-    Type(Display::Clock, "\r");
+    Type(MatchDisplay::Clock, "\r");
     match->StartStopClock();
     EXPECT_FALSE(S().Clock.Running);
     EXPECT_EQ(buzzes, 1);
@@ -200,7 +200,7 @@ TEST_F(MatchTest, RidingTimeRunsWithTheClockForTheHolder) {
 }
 
 TEST_F(MatchTest, RidingTimeEndsWhereTheMatchTimeDid) {
-    Type(Display::Clock, ".5\r");
+    Type(MatchDisplay::Clock, ".5\r");
     match->SetAdvantage(AdvantageHolder::Guest);
     match->StartStopClock();
     clock.AdvanceMs(9'000); // noticed four seconds late
@@ -219,7 +219,7 @@ TEST_F(MatchTest, TypedRidingTimeGoesToTheHolder) {
     for (const auto& c : cases) {
         Open();
         match->AllKeyDown(c.arrow);
-        Type(Display::Riding, "1.15\r");
+        Type(MatchDisplay::Riding, "1.15\r");
         EXPECT_EQ(S().HomeRiding.Time, c.home) << c.arrow;
         EXPECT_EQ(S().GuestRiding.Time, c.guest) << c.arrow;
     }
@@ -239,8 +239,8 @@ TEST_F(MatchTest, RuleSetsClearRidingTimeAtTheirTiebreakers) {
         settings.RuleSet = c.rules;
         Open();
         match->SetAdvantage(AdvantageHolder::Home);
-        Type(Display::Riding, "1\r");
-        Type(Display::Period, c.period);
+        Type(MatchDisplay::Riding, "1\r");
+        Type(MatchDisplay::Period, c.period);
         EXPECT_EQ(S().HomeRiding.Time == Seconds(), c.cleared) << int(c.rules) << c.period;
     }
 }
@@ -249,13 +249,13 @@ TEST_F(MatchTest, AnyKeyOnThePeriodPresetsItsClock) {
     settings.RuleSet = RuleSetId::Ncaa;
     settings.PeriodDuration = {0, 180, 120, 120, 120, 30, 30, 60, 30, 30};
     Open();
-    Type(Display::Period, "2");
+    Type(MatchDisplay::Period, "2");
     EXPECT_EQ(match->GetClockTime(), Seconds::FromWhole(120));
     match->NextPeriod();
     EXPECT_EQ(S().Period, 3);
     match->StartStopClock();
     clock.AdvanceMs(5'000);
-    Type(Display::Period, "x");
+    Type(MatchDisplay::Period, "x");
     EXPECT_FALSE(S().Clock.Running);
     EXPECT_EQ(match->GetClockTime(), Seconds::FromWhole(120));
 }

@@ -1,11 +1,12 @@
 // The real scoreboard window with its live feed on, for the browser tests and the feed's
 // benchmark: feed_testhost PORT [--real-clock]. Without --real-clock the program's clock
 // moves only when the test says so.
+#include "fakewavplayer.h"
 #include "feedtesthost.h"
-#include "followscoreboard.h"
+#include "followmatch.h"
 #include "frmscoreboard.h"
 #include "livefeed.h"
-#include "fakewavplayer.h"
+#include "match.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(feed.Status()));
         return 1;
     }
-    auto* board = new frmScoreboard(settings, platform);
+    Match match(settings, clock);
+    auto* board = new frmScoreboard(settings, platform, match);
     board->setAttribute(Qt::WA_DeleteOnClose, false);
     board->resize(1920, 1080);
     board->show();
@@ -60,7 +62,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the scoreboard window never became active\n");
         return 1;
     }
-    FollowScoreboard(feed, *board);
+    FollowMatch(feed, match);
     FeedTestHost host(*board, realClock ? nullptr : &manual);
     std::printf("ready %d\n", port);
     std::fflush(stdout);
