@@ -42,8 +42,7 @@ LeadShown ShownLead(Seconds home, Seconds guest) {
 
 // What a riding time shows in the given tenth of the time source.
 Seconds RidingAt(const KeeperState& keeper, std::int64_t tenth) {
-    if (!keeper.Running) return keeper.Time;
-    return keeper.Time + Seconds::FromTenths(tenth - Tickset::TenthOf(keeper.StartedAtMs));
+    return keeper.ShownAt(tenth * MsPerTenth);
 }
 
 } // namespace
