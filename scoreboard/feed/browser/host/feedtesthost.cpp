@@ -95,7 +95,8 @@ Tickset::TimeLED* FeedTestHost::Riding() const {
 QString FeedTestHost::Shown(const QString& display) const {
     if (display == u"homeMedical" || display == u"guestMedical") {
         const bool home = display == u"homeMedical";
-        Tickset::TimeLED* digits = home ? m_board.tledHomeMedical : m_board.tledGuestMedical;
+        Tickset::TimeLED* digits = m_board.findChild<Tickset::TimeLED*>(
+            home ? QStringLiteral("tledHomeMedical") : QStringLiteral("tledGuestMedical"));
         if (digits->isHidden()) return {};
         // Three groups: minutes, seconds and tenths ("60,1,.1").
         QList<QWidget*> groups = digits->findChildren<QWidget*>(QStringLiteral("pledNumber"));
@@ -104,14 +105,18 @@ QString FeedTestHost::Shown(const QString& display) const {
         });
         if (groups.size() < 3) return QStringLiteral("?");
         return QStringLiteral("%1 %2:%3.%4")
-            .arg((home ? m_board.Label6 : m_board.Label7)->text())
+            .arg(m_board
+                     .findChild<QLabel*>(home ? QStringLiteral("Label6") : QStringLiteral("Label7"))
+                     ->text())
             .arg(groups[0]->property("Value").toInt())
             .arg(groups[1]->property("Value").toInt(), 2, 10, QLatin1Char('0'))
             .arg(groups[2]->property("Value").toInt());
     }
     if (display == u"ridingPoint") {
-        const bool home = !m_board.lblHomeRidingPoint->isHidden();
-        const bool guest = !m_board.lblGuestRidingPoint->isHidden();
+        const bool home =
+            !m_board.findChild<QLabel*>(QStringLiteral("lblHomeRidingPoint"))->isHidden();
+        const bool guest =
+            !m_board.findChild<QLabel*>(QStringLiteral("lblGuestRidingPoint"))->isHidden();
         return home && guest ? QStringLiteral("both")
                : home        ? QStringLiteral("home")
                : guest       ? QStringLiteral("guest")
