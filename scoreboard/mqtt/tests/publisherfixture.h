@@ -6,7 +6,7 @@
 #include "matchjournal.h"
 #include "matpublisher.h"
 #include "mosquittobroker.h"
-#include "tests/scoreboardfixture.h"
+#include "scoreboardfixture.h"
 #include "testsubscriber.h"
 #include "waitfor.h"
 
