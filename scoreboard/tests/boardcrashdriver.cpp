@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         case 2:
             follower->Redo();
             break;
-        case 3: // the once-a-second save, which is no MatchChanged
+        case 3: // the once-a-second save, which is no change of the match
             print("try", match.State());
             follower->CommitRunning();
             print("done", match.State());

@@ -1,4 +1,5 @@
-// The board as one MatchState: capture and restore, refused documents, and MatchChanged.
+// A match on the board as one MatchState: through JSON onto a fresh match and board, refused
+// documents, and the Match's Changed signal.
 #include "scoreboardfixture.h"
 
 #include "tickset/timeled.h"
