@@ -99,7 +99,7 @@ private:
     // showing
     // Every display as the match stands; arms the tick for whatever runs.
     void ShowMatch();
-    // The displays that run: the clock, the lead and the medical timers.
+    // The displays that run: the clock, the lead and a running medical timer.
     void ShowRunning();
     void ShowNumber(const DigitArray& display, int value);
     void ShowAdvantage(Tickset::Seconds home, Tickset::Seconds guest);

@@ -61,6 +61,7 @@ void frmScoreboard::ShowMatch() {
     ShowNumber(pledMatch, s.Match);
     ShowNumber(pledPeriod, s.Period);
     ShowNumber(pledWeight, s.Weight);
+    ShowMedical();
     ShowRunning();
 }
 
@@ -77,7 +78,8 @@ void frmScoreboard::ShowRunning() {
     const Seconds clock = s.Clock.ShownAt(now);
     Count.ShowClock(clock, pledClock, shpTime);
     ShowAdvantage(s.HomeRiding.ShownAt(now), s.GuestRiding.ShownAt(now));
-    ShowMedical();
+    // A medical timer that stands shows the same until the match changes.
+    if (s.HomeMedical.Running || s.GuestMedical.Running) ShowMedical();
     ArmTick(tenth, clock);
 }
 
