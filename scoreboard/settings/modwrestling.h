@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ruleset.h"
 #include "feedsettings.h"
 #include "mqttsettings.h"
+#include "ruleset.h"
 
 #include <QString>
 
