@@ -338,3 +338,51 @@ TEST_F(MatchTest, AnAppliedStateWithoutTheHolderRunningFollowsTheClock) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MatchTest, AKeyDownFindsTheRunOutAndNamesIt) {
+    Type(MatchDisplay::Clock, ".3\r");
+    match->SetAdvantage(AdvantageHolder::Home);
+    match->StartStopClock();
+    clock.AdvanceMs(7'000);
+    reasons.clear();
+    match->AllKeyDown(16); // Shift
+    EXPECT_FALSE(S().Clock.Running);
+    EXPECT_EQ(S().HomeRiding.Time, Seconds::FromWhole(3));
+    EXPECT_EQ(buzzes, 1);
+    EXPECT_EQ(reasons, QStringList{QStringLiteral("RanOut")});
+}
+
+TEST_F(MatchTest, ResetClockStopsAndPresetsTheTypedTime) {
+    Type(MatchDisplay::Clock, "1.30\r");
+    match->StartStopClock();
+    clock.AdvanceMs(10'000);
+    match->ResetClock();
+    EXPECT_FALSE(S().Clock.Running);
+    EXPECT_EQ(match->GetClockTime(), Seconds::FromWhole(90));
+}
+
+TEST_F(MatchTest, ATypedRidingTimeGoesOnRunningForTheHolder) {
+    match->SetAdvantage(AdvantageHolder::Guest);
+    match->StartStopClock();
+    clock.AdvanceMs(2'000);
+    Type(MatchDisplay::Riding, "60\r"); // not minutes and seconds: refused
+    EXPECT_EQ(S().GuestRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(2));
+    Type(MatchDisplay::Riding, ".30\r");
+    clock.AdvanceMs(1'000);
+    EXPECT_EQ(S().GuestRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(31));
+    EXPECT_TRUE(S().GuestRiding.Running);
+}
+
+TEST_F(MatchTest, AnAppliedValueOutsideItsDisplayKeepsTheOneShown) {
+    Type(MatchDisplay::Weight, "125\r");
+    MatchState s = S();
+    s.Weight = 1000;
+    s.HomeMatch = 7;
+    match->Apply(s, QStringLiteral("Restored"));
+    EXPECT_EQ(S().Weight, 125);
+    EXPECT_EQ(S().HomeMatch, 7);
+}
+
+} // namespace
