@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Journal;
 class Match;
@@ -34,8 +35,9 @@ public:
     MatchJournal(Journal& journal, Match& match, const modWrestling& settings, Seams seams,
                  const std::optional<MatchState>& restore, QObject* parent = nullptr);
 
-    // Ctrl+Z and Ctrl+Y: the values before the last change (or after the last undone one).
-    // A running clock and its riding times are never started, stopped or moved by either.
+    // Ctrl+Z and Ctrl+Y: the operator's last change taken back (or the last undone one made
+    // again); time that ran stays as it is (OperatorStep says part by part). A step the
+    // journal holds in a form this program refuses changes nothing and is told.
     void Undo();
     void Redo();
     // The once-a-second save while a clock runs: the values it shows now.
@@ -55,7 +57,8 @@ signals:
 
 private:
     void Follow(const MatchState& state, const QString& reason);
-    void Commit(const MatchState& state, const QString& reason, bool undoable);
+    void Commit(const MatchState& state, const QString& reason, bool undoable,
+                const std::optional<MatchState>& instantBefore = std::nullopt);
     void Step(bool undo);
     void LogBout(const MatchState& finished);
     void TellOperator();
@@ -67,7 +70,16 @@ private:
     const modWrestling& m_settings;
     Seams m_seams;
     QTimer m_running;
-    MatchState m_last; // as last committed, running counts frozen
+    MatchState m_last;  // as last committed, running counts frozen
+    MatchState m_shown; // the match as last announced, running counts as they run
+    // The undos made since the last other change, latest last: the change as the journal
+    // gave it, and the match just before it was undone.
+    struct Undone {
+        QJsonObject before;
+        QJsonObject after;
+        MatchState board;
+    };
+    std::vector<Undone> m_undone;
     qint64 m_matchStartedMs = 0;
 };
 
