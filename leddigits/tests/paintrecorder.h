@@ -21,12 +21,11 @@ public:
     // call, forgetting it.
     QRegion Painted(const QWidget* window) {
         Settle();
-        const QRegion painted = m_painted.take(window);
-        m_widgets.remove(window);
-        return painted;
+        m_lastWidgets = m_widgets.take(window);
+        return m_painted.take(window);
     }
     // The names of the widgets the last Painted() covered, for the message of a failed check.
-    QStringList Widgets(const QWidget* window) const { return m_widgets.value(window); }
+    QStringList Widgets() const { return m_lastWidgets; }
 
     // Drops whatever was painted so far.
     void Forget() {
@@ -56,4 +55,5 @@ private:
 
     QHash<const QWidget*, QRegion> m_painted;
     QHash<const QWidget*, QStringList> m_widgets;
+    QStringList m_lastWidgets;
 };

@@ -15,7 +15,7 @@ public:
     explicit DigitSnapshot(const QWidget& board) {
         for (const Lumiseg* digit : board.findChildren<Lumiseg*>())
             if (digit->isVisibleTo(&board)) m_digits.insert(digit, digit->Caption());
-        for (const NumberLED* group : board.findChildren<NumberLED*>())
+        for (const NumberLED* group : Groups(board))
             if (group->isVisibleTo(&board)) m_groups.insert(group, group->PlaceCaptions());
     }
 
@@ -37,9 +37,26 @@ public:
     }
 
 private:
+    // The digit groups, also those inside the displays of the shared library: that one holds a
+    // copy of the digits' code of its own, which qobject_cast does not take for this one.
+    static QList<const NumberLED*> Groups(const QWidget& board) {
+        QList<const NumberLED*> groups;
+        for (const QWidget* widget : board.findChildren<QWidget*>())
+            if (qstrcmp(widget->metaObject()->className(), "NumberLED") == 0)
+                groups.append(static_cast<const NumberLED*>(widget));
+        return groups;
+    }
+
     QHash<const Lumiseg*, int> m_digits;
     QHash<const NumberLED*, QList<int>> m_groups;
 };
+
+std::string Describe(const QRegion& region) {
+    QStringList rects;
+    for (const QRect& r : region)
+        rects << QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    return QStringLiteral("{%1}").arg(rects.join(u' ')).toStdString();
+}
 
 struct RunningCase {
     const char* name;
@@ -88,7 +105,8 @@ TEST_P(RepaintTest, EachTickRepaintsOnlyTheChangedDigits) {
         const QRegion expected = before.Changed(*board);
         const QRegion painted = recorder.Painted(board);
         EXPECT_EQ(painted, expected)
-            << "wake " << k << ", painted: " << recorder.Widgets(board).join(u", ").toStdString();
+            << "wake " << k << ", painted " << Describe(painted) << " in "
+            << recorder.Widgets().join(u", ").toStdString() << ", changed " << Describe(expected);
         if (!expected.isEmpty()) ++digitsChanged;
     }
     // Every wake comes when a shown digit changes.
