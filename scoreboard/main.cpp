@@ -6,6 +6,7 @@
 #include "frmsplash.h"
 #include "journal.h"
 #include "matchjournal.h"
+#include "media/soundmodule.h"
 #include "modwrestling.h"
 #include "mqtt/keychainvault.h"
 #include "mqtt/matpublisher.h"
@@ -116,6 +117,11 @@ int main(int argc, char* argv[]) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board) return;
         StartTrace::MarkFirstFrame(board, "board-shown");
+        // Qt Multimedia is loaded beside the running board, not before its first frame; a
+        // buzzer wanted before that waits for it.
+        FirstFrame::Then(board, [folder = platform.ProgramFolder] {
+            SoundModule::Beside(folder).LoadInBackground();
+        });
         readJournal();
         MatchJournal::Seams seams;
         seams.Clock = platform.Clock;
