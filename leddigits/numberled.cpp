@@ -1,5 +1,6 @@
 #include "numberled.h"
 
+#include "digitsize.h"
 #include "keyadapter.h"
 #include "leddigitslog.h"
 #include "twips.h"
@@ -12,8 +13,8 @@
 #include <cmath>
 
 namespace {
-constexpr double HeightTwipsPerSize = 15.0;
-constexpr int MaxSize = 32767;
+using DigitSize::HeightTwipsPerSize;
+using DigitSize::MaxSize;
 constexpr int DefaultDigitRatio = 74;
 constexpr int Dark = -1;
 
