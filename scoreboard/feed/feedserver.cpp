@@ -24,15 +24,20 @@ FeedServer::FeedServer(Tickset::TimeSource& clock, QString programVersion, FeedL
       m_limits(limits), m_tcp(new QTcpServer(this)),
       m_upgrader(
           new QWebSocketServer(QStringLiteral("Tallymat"), QWebSocketServer::NonSecureMode, this)),
-      m_keepAlive(new QTimer(this)) {
+      m_keepAlive(new QTimer(this)), m_deadlines(new QTimer(this)) {
     // The handshake itself is the WebSocket module's; this server only picks the requests
     // that ask for it, so the upgrader never listens on a port of its own.
     m_upgrader->setHandshakeTimeout(m_limits.RequestTimeoutMs);
     m_upgrader->setMaxPendingConnections(m_limits.MaxClients);
     connect(m_upgrader, &QWebSocketServer::newConnection, this, &FeedServer::Welcome);
+    connect(m_upgrader, &QWebSocketServer::serverError, this, [this] {
+        qCDebug(lcFeed).noquote() << "WebSocket handshake refused -" << m_upgrader->errorString();
+    });
     connect(m_tcp, &QTcpServer::newConnection, this, &FeedServer::Accept);
     m_keepAlive->setInterval(m_limits.PingIntervalMs);
     connect(m_keepAlive, &QTimer::timeout, this, &FeedServer::KeepAlive);
+    m_deadlines->setInterval(m_limits.DeadlineCheckMs);
+    connect(m_deadlines, &QTimer::timeout, this, &FeedServer::CloseOverdue);
 }
 
 FeedServer::~FeedServer() {
@@ -47,6 +52,7 @@ bool FeedServer::Listen(const QHostAddress& address, quint16 port) {
         return false;
     }
     m_error.clear();
+    m_hostNames = FeedHostNames::ForBinding(address);
     return true;
 }
 
@@ -58,6 +64,7 @@ void FeedServer::Stop() {
         page->deleteLater();
     }
     m_pages.clear();
+    m_deadlines->stop();
     for (const QPointer<QTcpSocket>& socket : std::as_const(m_upgrading))
         if (socket) socket->abort();
     m_upgrading.clear();
@@ -101,37 +108,90 @@ void FeedServer::Publish(const QJsonObject& state) {
 }
 
 void FeedServer::Accept() {
+    CloseOverdue();
     while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
-        if (m_pages.size() >= m_limits.MaxPageConnections) {
-            qCDebug(lcFeed) << "Connection refused: already" << m_pages.size() << "open";
+        if (m_pages.size() >= m_limits.MaxPageConnections && !MakeRoom()) {
+            qCDebug(lcFeed) << "Connection refused: already" << m_pages.size()
+                            << "requests being answered";
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        auto* page = new PageConnection(socket, m_limits, this);
+        auto* page = new PageConnection(socket, m_limits, m_clock.NowMs(), this);
         m_pages.append(page);
+        connect(page, &PageConnection::HeadProgress, this, &FeedServer::CloseOverdue);
         connect(page, &PageConnection::HeadReceived, this, &FeedServer::Route);
         connect(page, &PageConnection::Finished, this, [this](PageConnection* done) {
             m_pages.removeOne(done);
             done->deleteLater();
+            if (m_pages.isEmpty()) m_deadlines->stop();
         });
+        if (!m_deadlines->isActive()) m_deadlines->start();
     }
+}
+
+void FeedServer::CloseOverdue() {
+    const std::int64_t now = m_clock.NowMs();
+    // Closing one takes it off the list; the copy keeps the walk valid.
+    const QList<PageConnection*> pages = m_pages;
+    for (PageConnection* page : pages) {
+        if (!page->Overdue(now)) continue;
+        qCDebug(lcFeed) << (page->ReadingHead() ? "Connection closed: its request head took"
+                                                : "Connection closed: its answer was not taken in")
+                        << m_limits.RequestTimeoutMs << "ms";
+        page->Abort();
+    }
+}
+
+bool FeedServer::MakeRoom() {
+    // The list is in the order of arrival: the first one still sending has been at it longest.
+    for (PageConnection* page : std::as_const(m_pages)) {
+        if (!page->ReadingHead()) continue;
+        qCDebug(lcFeed) << "Connection closed: all" << m_pages.size()
+                        << "places taken, and its request head is the oldest unfinished";
+        page->Abort();
+        return true;
+    }
+    return false;
+}
+
+bool FeedServer::RefuseForeign(PageConnection* connection, const HttpRequestHead& head) {
+    // HTTP/1.1 requires exactly one Host. An HTTP/1.0 request may have none: it comes from
+    // no browser (they all send one), so from no other site's page either.
+    const int hosts = int(std::ranges::count_if(
+        head.Headers, [](const auto& header) { return header.first == "host"; }));
+    if (hosts > 1 || (hosts == 0 && head.Version == "HTTP/1.1")) {
+        Refuse(connection, 400, hosts > 1 ? "more than one Host" : "no Host");
+        return true;
+    }
+    if (hosts == 1 && !m_hostNames.AllowsHost(head.Header("host"))) {
+        Refuse(connection, 403,
+               "Host " + head.Header("host").left(100) + " is not a name of this computer");
+        return true;
+    }
+    // A page the feed served sends its own origin, OBS and programs send none; any other
+    // origin is another site's page.
+    if (head.HasHeader("origin") && !m_hostNames.AllowsOrigin(head.Header("origin"))) {
+        Refuse(connection, 403, "Origin " + head.Header("origin").left(100) + " is another site");
+        return true;
+    }
+    return false;
 }
 
 void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) {
     if (head.Result == HttpRequestHead::Outcome::Refused) {
-        qCDebug(lcFeed) << "Request refused with" << head.RefusalStatus;
-        connection->Answer(HttpResponse::Error(head.RefusalStatus));
+        Refuse(connection, head.RefusalStatus, "a malformed or oversized request head");
         return;
     }
+    if (RefuseForeign(connection, head)) return;
     const bool headOnly = head.Method == "HEAD";
     if (head.Method != "GET" && !headOnly) {
-        connection->Answer(HttpResponse::Error(405, "Allow: GET, HEAD"));
+        Refuse(connection, 405, "method " + head.Method.left(20), "Allow: GET, HEAD");
         return;
     }
     // A GET carries no body; one that announces a body is refused before any of it is read.
     if (head.HasHeader("transfer-encoding")) {
-        connection->Answer(HttpResponse::Error(413));
+        Refuse(connection, 413, "a body (Transfer-Encoding)");
         return;
     }
     if (head.HasHeader("content-length")) {
@@ -139,11 +199,11 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
         bool ok = false;
         const qulonglong n = length.toULongLong(&ok);
         if (!ok || length.startsWith('+')) {
-            connection->Answer(HttpResponse::Error(400));
+            Refuse(connection, 400, "a malformed Content-Length");
             return;
         }
         if (n != 0) {
-            connection->Answer(HttpResponse::Error(413));
+            Refuse(connection, 413, "a body (Content-Length)");
             return;
         }
     }
@@ -152,9 +212,15 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
     if (path == "/feed") {
         if (headOnly || !head.HeaderListsToken("upgrade", "websocket") ||
             !head.HeaderListsToken("connection", "upgrade")) {
-            connection->Answer(HttpResponse::Error(426, "Upgrade: websocket"));
+            Refuse(connection, 426, "/feed without a WebSocket upgrade", "Upgrade: websocket");
+        } else if (head.Header("sec-websocket-key").trimmed().isEmpty()) {
+            Refuse(connection, 400, "a WebSocket upgrade without a key");
+        } else if (head.Header("sec-websocket-version").trimmed() != "13") {
+            // The one version there is; the answer names it, as the protocol asks.
+            Refuse(connection, 426, "a WebSocket version other than 13",
+                   "Sec-WebSocket-Version: 13");
         } else if (ClientCount() + UpgradesUnderway() >= m_limits.MaxClients) {
-            connection->Answer(HttpResponse::Error(503));
+            Refuse(connection, 503, "all places for pages are taken");
         } else {
             Upgrade(connection);
         }
@@ -162,7 +228,7 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
     }
     if (path == "/state.json") {
         if (!m_hasState) {
-            connection->Answer(HttpResponse::Error(503));
+            Refuse(connection, 503, "no state yet");
             return;
         }
         connection->Answer(HttpResponse::Ok(
@@ -173,7 +239,14 @@ void FeedServer::Route(PageConnection* connection, const HttpRequestHead& head) 
         connection->Answer(HttpResponse::Ok(page->ContentType, page->Body, headOnly));
         return;
     }
-    connection->Answer(HttpResponse::Error(404));
+    Refuse(connection, 404, "no such page");
+}
+
+void FeedServer::Refuse(PageConnection* connection, int status, const QByteArray& reason,
+                        QByteArrayView extraHeader) {
+    qCDebug(lcFeed).noquote() << "Request refused with" << status << "-"
+                              << QString::fromLatin1(reason);
+    connection->Answer(HttpResponse::Error(status, extraHeader));
 }
 
 void FeedServer::Upgrade(PageConnection* connection) {
@@ -197,6 +270,7 @@ void FeedServer::Welcome() {
                                 pending->peerPort() == socket->peerPort());
         });
         if (!m_tcp->isListening() || ClientCount() >= m_limits.MaxClients) {
+            qCDebug(lcFeed) << "WebSocket closed: all places for pages are taken";
             socket->abort();
             socket->deleteLater();
             continue;

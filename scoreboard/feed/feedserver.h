@@ -1,7 +1,10 @@
 #pragma once
 
+#include "feedhostnames.h"
 #include "feedlimits.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -32,6 +35,7 @@ public:
     ~FeedServer() override;
 
     // Starts listening (port 0 takes a free one); false, with ErrorString(), when it cannot.
+    // It answers the names that lead to the address (FeedHostNames::ForBinding).
     bool Listen(const QHostAddress& address, quint16 port);
     // Stops listening and closes every connection.
     void Stop();
@@ -51,6 +55,17 @@ signals:
 
 private:
     void Accept();
+    // Closes every connection past its time; true if any was.
+    void CloseOverdue();
+    // Frees a place for a new connection, if one is held by a connection still sending its
+    // head; false when every place is taken by a request being answered.
+    bool MakeRoom();
+    // Answers with the error status, and logs why at debug level: a flood of refusals must
+    // not fill the log.
+    void Refuse(PageConnection* connection, int status, const QByteArray& reason,
+                QByteArrayView extraHeader = {});
+    // Refuses (and answers) a request from a name or a page of another site.
+    bool RefuseForeign(PageConnection* connection, const HttpRequestHead& head);
     void Route(PageConnection* connection, const HttpRequestHead& head);
     void Upgrade(PageConnection* connection);
     void Welcome();
@@ -64,6 +79,8 @@ private:
     QTcpServer* m_tcp = nullptr;
     QWebSocketServer* m_upgrader = nullptr;
     QTimer* m_keepAlive = nullptr;
+    QTimer* m_deadlines = nullptr;
+    FeedHostNames m_hostNames;
     QList<PageConnection*> m_pages;
     // Sockets handed over for the WebSocket handshake and not yet back as clients.
     QList<QPointer<QTcpSocket>> m_upgrading;

@@ -29,6 +29,8 @@ QByteArrayView HttpResponse::ReasonPhrase(int status) {
         return "OK";
     case 400:
         return "Bad Request";
+    case 403:
+        return "Forbidden";
     case 404:
         return "Not Found";
     case 405:

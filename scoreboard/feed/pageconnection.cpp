@@ -3,21 +3,18 @@
 #include "httprequesthead.h"
 
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace {
 // Enough for the frames a client may send, which are never more than a ping or a close.
 constexpr qint64 ReadBufferBytes = 16 * 1024;
 } // namespace
 
-PageConnection::PageConnection(QTcpSocket* socket, const FeedLimits& limits, QObject* parent)
-    : QObject(parent), m_socket(socket), m_limits(limits), m_deadline(new QTimer(this)) {
+PageConnection::PageConnection(QTcpSocket* socket, const FeedLimits& limits,
+                               std::int64_t openedAtMs, QObject* parent)
+    : QObject(parent), m_socket(socket), m_limits(limits), m_openedAtMs(openedAtMs) {
     // Reading stops one byte past the longest head allowed: enough to see that it is too
     // long, never more memory than that.
     m_socket->setReadBufferSize(m_limits.MaxHeadBytes + 1);
-    m_deadline->setSingleShot(true);
-    connect(m_deadline, &QTimer::timeout, this, &PageConnection::Abort);
-    m_deadline->start(m_limits.RequestTimeoutMs);
     connect(m_socket, &QTcpSocket::readyRead, this, &PageConnection::ReadHead);
     connect(m_socket, &QTcpSocket::disconnected, this, &PageConnection::Finish);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &PageConnection::Finish);
@@ -34,7 +31,10 @@ void PageConnection::ReadHead() {
     const QByteArray received = m_socket->peek(m_limits.MaxHeadBytes + 1);
     if (received.isEmpty()) return;
     const HttpRequestHead head = HttpRequestHead::Parse(received, m_limits);
-    if (head.Result == HttpRequestHead::Outcome::Incomplete) return;
+    if (head.Result == HttpRequestHead::Outcome::Incomplete) {
+        emit HeadProgress(this);
+        return;
+    }
     m_headSeen = true;
     emit HeadReceived(this, head);
 }
@@ -43,8 +43,8 @@ void PageConnection::Answer(const QByteArray& response) {
     if (!m_socket || m_finished) return;
     disconnect(m_socket, &QTcpSocket::readyRead, this, nullptr);
     m_socket->write(response);
-    // Closes once the answer is written; the deadline still stands for a client that never
-    // takes it.
+    // Closes once the answer is written; the server's deadline still stands for a client
+    // that never takes it.
     m_socket->disconnectFromHost();
 }
 
@@ -55,7 +55,6 @@ QTcpSocket* PageConnection::Release() {
         socket->setReadBufferSize(ReadBufferBytes);
     }
     m_socket = nullptr;
-    m_deadline->stop();
     if (!m_finished) {
         m_finished = true;
         emit Finished(this);
@@ -71,6 +70,9 @@ void PageConnection::Abort() {
 void PageConnection::Finish() {
     if (m_finished) return;
     m_finished = true;
-    m_deadline->stop();
     emit Finished(this);
+}
+
+bool PageConnection::Overdue(std::int64_t nowMs) const {
+    return !m_finished && nowMs - m_openedAtMs >= m_limits.RequestTimeoutMs;
 }

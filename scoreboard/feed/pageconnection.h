@@ -5,18 +5,26 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
+
 class QTcpSocket;
-class QTimer;
 struct HttpRequestHead;
 
 // One plain connection from its first byte until it is answered or handed on: it reads the
-// request head within the limits and the time allowed, and reports it once.
+// request head within the limits, and reports it once. The time it is allowed is the
+// server's to keep (Overdue), on the server's clock.
 class PageConnection : public QObject {
     Q_OBJECT
 
 public:
-    PageConnection(QTcpSocket* socket, const FeedLimits& limits, QObject* parent = nullptr);
+    PageConnection(QTcpSocket* socket, const FeedLimits& limits, std::int64_t openedAtMs,
+                   QObject* parent = nullptr);
     ~PageConnection() override;
+
+    // Whether its head, or the taking of its answer, is later than the limits allow.
+    bool Overdue(std::int64_t nowMs) const;
+    // Still sending its request head: nothing has been answered yet.
+    bool ReadingHead() const { return !m_headSeen && !m_finished; }
 
     // Writes the answer and closes the connection once it has gone out. Whatever the client
     // sends after its head is never read.
@@ -27,6 +35,8 @@ public:
     void Abort();
 
 signals:
+    // Bytes of the head arrived (not yet all of it): the server looks at the time then.
+    void HeadProgress(PageConnection* connection);
     void HeadReceived(PageConnection* connection, const HttpRequestHead& head);
     // The connection is over; this object deletes itself later.
     void Finished(PageConnection* connection);
@@ -37,7 +47,7 @@ private:
 
     QPointer<QTcpSocket> m_socket;
     FeedLimits m_limits;
-    QTimer* m_deadline = nullptr;
+    std::int64_t m_openedAtMs = 0;
     bool m_headSeen = false;
     bool m_finished = false;
 };

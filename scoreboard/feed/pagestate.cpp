@@ -1,6 +1,7 @@
 #include "pagestate.h"
 
 #include "modwrestling.h"
+#include "ruleset.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ QJsonObject PageState::Build(const QJsonObject& matchState, const modWrestling& 
                                   {"ledScore", WebColor(settings.LEDScoreColor)},
                                   {"ledTime", WebColor(settings.LEDTimeColor)}};
     state["digitStyle"] = settings.LEDType == 1 ? "dots" : "segments";
-    state["ruleSet"] = RuleSet;
+    const RuleSet& rules = RuleSets::Get(settings.RuleSet);
+    state["ruleSet"] = QLatin1String(rules.name);
+    // 0 where the rules score no riding time.
+    state["ridingPointTenths"] = rules.ridingPointSeconds * 10;
     return state;
 }

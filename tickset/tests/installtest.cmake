@@ -14,7 +14,9 @@ function(run)
   message(STATUS "${out}")
 endfunction()
 
+# The library and what builds against it are installed as two parts, as they are packaged.
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Tickset)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component TicksetDevelopment)
 foreach(f include/tickset/timeled.h include/tickset/tickset_export.h)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")

@@ -52,6 +52,25 @@ try {
     <img src="data:image/png;base64,${overlay.toString("base64")}" style="position:absolute;left:0;top:0">
   </body></html>`);
   await frame.screenshot({ path: `${folder}/feed-scorebug.png` });
+
+  // NCAA: the home wrestler has ridden past a minute and stopped for an injury, the guest
+  // wrestler for blood.
+  const ncaa = await Host.start(await freePort(), ["--rules", "NCAA"]);
+  try {
+    for (const key of ["q", "q", "w", "Left", "s"]) await ncaa.send(`key ${key}`);
+    await ncaa.send("advance 72300");
+    for (const key of ["s", "i", "D"]) await ncaa.send(`key ${key}`);
+    await ncaa.send("advance 17400");
+    const medical = await context.newPage();
+    await medical.clock.install({ time: 0 });
+    await medical.clock.pauseAt(1000);
+    await medical.goto(ncaa.url("/board.html"));
+    await medical.waitForFunction(() => window.tallymatFeed?.state);
+    await medical.clock.runFor(400);
+    await medical.screenshot({ path: `${folder}/feed-board-medical-1920x1080.png` });
+  } finally {
+    await ncaa.stop();
+  }
 } finally {
   await browser.close();
   await host.stop();

@@ -14,7 +14,12 @@
     { id: "homeScore", x: 226, y: 832, w: 373, h: 236, cells: 3, colour: "home" },
     { id: "riding", x: 629, y: 832, w: 662, h: 236, cells: 4, separatorAfter: 1, colour: "ledTime" },
     { id: "guestScore", x: 1312, y: 832, w: 373, h: 236, cells: 3, colour: "guest" },
+    // A wrestler's medical timer, m:ss.t, in place of the team score while it is shown: on
+    // the same panel, in smaller digits, as the scoreboard draws it.
+    { id: "homeMedical", x: 226, y: 832, w: 373, h: 236, cells: 4, separatorAfter: [0, 2], digitShare: 0.5, colour: "home" },
+    { id: "guestMedical", x: 1312, y: 832, w: 373, h: 236, cells: 4, separatorAfter: [0, 2], digitShare: 0.5, colour: "guest" },
   ];
+  const ownDrawing = new Set(["clock", "riding", "homeMedical", "guestMedical"]);
   let displays = {};
   let style = null;
 
@@ -51,7 +56,7 @@
     document.getElementById("guestName").textContent = state.teams.guest.name;
 
     for (const place of layout) {
-      if (place.id === "clock" || place.id === "riding") continue;
+      if (ownDrawing.has(place.id)) continue;
       const colours = { lit: colourOf(state, place.colour), back, dots: c.text };
       displays[place.id].show(numberDigits(state[place.id], place.cells), colours);
     }
@@ -65,6 +70,28 @@
                      : ride.leader === "guest" ? state.teams.guest.color : c.ledTime;
     displays.riding.show(lead.digits, { lit: leadColour, back, dots: c.text }, lead.colon ? "colon" : "point");
     displays.riding.group.setAttribute("data-leader", ride.leader);
+
+    const point = T.ridingPoint(state, now);
+    for (const side of ["home", "guest"]) {
+      const mark = document.getElementById(`${side}RidingPoint`);
+      mark.setAttribute("display", point === side ? "inline" : "none");
+      mark.setAttribute("fill", colourOf(state, side));
+
+      // The medical timer takes the team score's place, under its own name.
+      const medical = state[`${side}Medical`];
+      const tenths = T.medicalTenths(medical, now);
+      const label = document.getElementById(`${side}ScoreLabel`);
+      displays[`${side}Score`].setVisible(tenths === null);
+      displays[`${side}Medical`].setVisible(tenths !== null);
+      if (tenths === null) {
+        label.textContent = "Team";
+        continue;
+      }
+      label.textContent = T.medicalName(medical);
+      label.setAttribute("fill", colourOf(state, side));
+      const face = T.medicalFace(tenths);
+      displays[`${side}Medical`].show(face.digits, { lit: colourOf(state, side), back, dots: c.text }, ["colon", "point"]);
+    }
 
     const adHome = document.getElementById("adHome");
     const adGuest = document.getElementById("adGuest");

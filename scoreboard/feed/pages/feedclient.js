@@ -59,9 +59,47 @@
     return { lead: Math.abs(home - guest), leader: home > guest ? "home" : guest > home ? "guest" : "none" };
   }
 
+  // The net riding time that earns the riding-time point, as the rule set in use says
+  // (ridingPointTenths, 0 where riding time is not scored): "home", "guest" or "none".
+  function ridingPoint(state, nowMs) {
+    const pointAt = state.ridingPointTenths;
+    const ride = riding(state, nowMs);
+    return typeof pointAt === "number" && pointAt > 0 && ride.lead >= pointAt ? ride.leader : "none";
+  }
+
+  // A wrestler's medical timer as the scoreboard names it ("homeMedical.showing").
+  const MEDICAL_NAMES = { injury: "Injury", blood: "Blood", recovery: "Recovery", headNeck: "Head/Neck" };
+
+  function medicalName(medical) {
+    return (medical && MEDICAL_NAMES[medical.showing]) || "";
+  }
+
+  // What the wrestler's medical display shows: the time left of the allowance, or the time
+  // used where there is none; null while no timer is shown.
+  function medicalTenths(medical, nowMs) {
+    if (!medical || !MEDICAL_NAMES[medical.showing]) return null;
+    const before = (medical.usedTenths && medical.usedTenths[medical.showing]) || 0;
+    const used = before + elapsedTenths(medical.running, medical.startedAtMs, nowMs);
+    const allowance = medical.allowanceTenths;
+    if (typeof allowance !== "number") return used;
+    return Math.max(0, allowance - Math.min(used, allowance));
+  }
+
+  // The medical display's four digits, m:ss.t as the scoreboard shows it.
+  function medicalFace(tenths) {
+    const v = Math.min(Math.max(tenths, 0), 5999);
+    const seconds = Math.floor((v % 600) / 10);
+    return { digits: [Math.floor(v / 600), Math.floor(seconds / 10), seconds % 10, v % 10] };
+  }
+
+  function medicalText(tenths) {
+    const d = medicalFace(tenths).digits;
+    return `${d[0]}:${d[1]}${d[2]}.${d[3]}`;
+  }
+
   function anyRunning(state) {
     if (!state) return false;
-    const parts = [state.clock, state.homeRiding, state.guestRiding, state.medical];
+    const parts = [state.clock, state.homeRiding, state.guestRiding, state.homeMedical, state.guestMedical];
     return parts.some((part) => part && part.running);
   }
 
@@ -178,6 +216,11 @@
     leadFace,
     faceText,
     riding,
+    ridingPoint,
+    medicalName,
+    medicalTenths,
+    medicalFace,
+    medicalText,
     anyRunning,
     Feed,
     scheduleRendering,

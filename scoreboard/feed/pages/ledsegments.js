@@ -129,54 +129,69 @@
     }
   }
 
-  // A row of digits on a dark panel, with an optional colon or decimal point after one digit.
+  // A row of digits on a dark panel, with a colon or decimal point after some digits
+  // (separatorAfter: one digit's index, or a list of them); digitShare is the digits' height
+  // as a share of the panel's.
   class LedDisplay {
     constructor(parent, options) {
-      const { id, x, y, w, h, cells, separatorAfter = -1, style } = options;
-      this.separatorAfter = separatorAfter;
+      const { id, x, y, w, h, cells, separatorAfter = -1, style, digitShare = 0.78 } = options;
+      this.separators = (Array.isArray(separatorAfter) ? separatorAfter : [separatorAfter]).filter((i) => i >= 0);
       this.group = make("g", { id, class: "led-display" }, parent);
       this.panel = make("rect", { x, y, width: w, height: h }, this.group);
       const padX = w * 0.05;
-      const digitH = h * 0.78;
-      const separatorW = separatorAfter >= 0 ? digitH * 0.22 : 0;
-      const pitch = (w - 2 * padX - separatorW) / cells;
+      const digitH = h * digitShare;
+      const separatorW = digitH * 0.22;
+      const pitch = (w - 2 * padX - separatorW * this.separators.length) / cells;
       const digitW = Math.min(pitch * 0.86, digitH * 0.56);
       const top = y + (h - digitH) / 2;
       this.digits = [];
+      // One pair of dots (upper, lower) a separator, in the order of the separators.
       this.dots = [];
       let cx = x + padX;
       for (let i = 0; i < cells; ++i) {
         this.digits.push(new LedDigit(this.group, cx + (pitch - digitW) / 2, top, digitW, digitH, style));
         cx += pitch;
-        if (i === separatorAfter) {
+        if (this.separators.includes(i)) {
           const r = digitH * 0.065;
           const dx = cx + separatorW / 2;
           const lean = SLANT * digitH * 0.29;
-          this.dots.push(make("circle", { cx: dx + lean, cy: top + digitH * 0.28, r }, this.group));
-          this.dots.push(make("circle", { cx: dx - lean, cy: top + digitH * 0.86, r }, this.group));
+          this.dots.push([
+            make("circle", { cx: dx + lean, cy: top + digitH * 0.28, r, "data-after": i }, this.group),
+            make("circle", { cx: dx - lean, cy: top + digitH * 0.86, r, "data-after": i }, this.group),
+          ]);
           cx += separatorW;
         }
       }
     }
 
-    // digits: one entry a cell, -1 dark. separator: "colon", "point" or "none".
+    // digits: one entry a cell, -1 dark. separator: "colon", "point" or "none", or a list
+    // with one of them a separator.
     show(digits, colours, separator = "none") {
       const { lit, back, dots } = colours;
+      const kinds = Array.isArray(separator) ? separator : this.separators.map(() => separator);
       this.panel.setAttribute("fill", back);
       this.digits.forEach((digit, i) => digit.show(digits[i] ?? -1, lit, back));
-      if (this.dots.length === 2) {
-        this.dots[0].setAttribute("fill", separator === "colon" ? dots : back);
-        this.dots[1].setAttribute("fill", separator === "none" ? back : dots);
-      }
-      this.group.setAttribute("data-text", LedDisplay.text(digits, separator, this.dots.length ? this.separatorAfter : -1));
+      this.dots.forEach(([upper, lower], n) => {
+        const kind = kinds[n] ?? "none";
+        upper.setAttribute("fill", kind === "colon" ? dots : back);
+        lower.setAttribute("fill", kind === "none" ? back : dots);
+      });
+      this.group.setAttribute("data-text", LedDisplay.text(digits, kinds, this.separators));
     }
 
-    // What a display shows, as text: dark digits left out, the separator as ':' or '.'.
-    static text(digits, separator, after) {
+    // Shows or hides the whole display (a medical timer takes the team score's place).
+    setVisible(visible) {
+      this.group.setAttribute("display", visible ? "inline" : "none");
+    }
+
+    // What a display shows, as text: dark digits left out, the separators as ':' or '.'.
+    static text(digits, kinds, separators) {
       let out = "";
       digits.forEach((d, i) => {
         if (d >= 0 && d <= 9) out += String(d);
-        if (i === after && separator !== "none" && out !== "") out += separator === "colon" ? ":" : ".";
+        const n = separators.indexOf(i);
+        const kind = n >= 0 ? kinds[n] : "none";
+        if (kind !== "none" && kind !== undefined && out !== "") out += kind === "colon" ? ":" : ".";
       });
       return out;
     }

@@ -39,13 +39,23 @@
     $("riding").style.color = ride.leader === "home" ? home.color : ride.leader === "guest" ? guest.color : "";
     $("ridingChip").setAttribute("data-leader", ride.leader);
 
-    // A medical timer shows only while it runs.
-    const medical = state.medical;
-    const medicalOn = !!(medical && medical.running);
-    $("medicalChip").classList.toggle("off", !medicalOn);
-    if (medicalOn) {
-      setText("medical", T.faceText(T.leadFace(T.keeperTenths(medical, now))));
-      $("medical").style.color = medical.side === "home" ? home.color : medical.side === "guest" ? guest.color : "";
+    const colourOf = (side) => (side === "home" ? home.color : side === "guest" ? guest.color : "");
+    const point = T.ridingPoint(state, now);
+    setText("ridingPoint", point === "none" ? "" : "+1");
+    $("ridingPoint").style.color = colourOf(point);
+    $("ridingChip").setAttribute("data-point", point);
+
+    // A wrestler's medical timer shows, by its name and in the wrestler's colour, while the
+    // scoreboard shows it in place of the team score.
+    for (const side of ["home", "guest"]) {
+      const medical = state[`${side}Medical`];
+      const tenths = T.medicalTenths(medical, now);
+      $(`${side}MedicalChip`).classList.toggle("off", tenths === null);
+      if (tenths === null) continue;
+      setText(`${side}MedicalName`, T.medicalName(medical));
+      setText(`${side}Medical`, T.medicalText(tenths));
+      $(`${side}Medical`).style.color = colourOf(side);
+      $(`${side}MedicalName`).style.color = colourOf(side);
     }
   }
 

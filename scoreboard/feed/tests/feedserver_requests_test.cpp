@@ -2,6 +2,7 @@
 // everything else, one connection at a time.
 #include "feedclientkit.h"
 #include "feedserver.h"
+#include "logcapture.h"
 #include "tickset/timesource.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace FeedClientKit;
@@ -20,7 +22,7 @@ namespace {
 struct RequestCase {
     const char* name;
     QByteArray request;
-    // The status expected; 0 means the server closes without an answer.
+    // The status expected.
     int status;
     // Text the body must contain, when answered with 200.
     const char* bodyHas = "";
@@ -74,9 +76,10 @@ const RequestCase Cases[] = {
     {"space in the path", "GET /board .html HTTP/1.1\r\n\r\n", 400},
     {"non-ASCII path", Get("/b\xc3\xb6rd.html"), 400},
     // Only reading.
-    {"POST", "POST /state.json HTTP/1.1\r\nContent-Length: 4\r\n\r\nspam", 405},
-    {"PUT", "PUT /board.html HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
-    {"DELETE", "DELETE /board.html HTTP/1.1\r\n\r\n", 405},
+    {"POST", "POST /state.json HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nspam", 405},
+    {"PUT", "PUT /board.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", 405},
+    {"DELETE", "DELETE /board.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 405},
+    {"HTTP/1.1 without Host", "GET /board.html HTTP/1.1\r\n\r\n", 400},
     {"a body on GET", Get("/", "Content-Length: 5\r\n") + "hello", 413},
     {"a chunked body", Get("/", "Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\n0\r\n\r\n", 413},
     {"a bad length", Get("/", "Content-Length: -1\r\n"), 400},
@@ -98,12 +101,13 @@ const RequestCase Cases[] = {
     // The feed wants an upgrade, and a proper one.
     {"feed without upgrade", Get("/feed"), 426},
     {"upgrade without a key",
-     Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"), 0},
+     Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"),
+     400},
     {"upgrade of an unknown version",
      Get("/feed", "Upgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                   "Sec-WebSocket-Version: 7\r\n"),
-     0},
+     426},
 };
 
 class FeedRequestTest : public ::testing::TestWithParam<RequestCase> {
@@ -119,14 +123,22 @@ protected:
 
 TEST_P(FeedRequestTest, IsAnsweredAndClosedAndTheServerGoesOn) {
     const RequestCase& c = GetParam();
+    std::optional<LogCapture> log(std::in_place, "tallymat.feed");
     const Exchange exchange = Send(server.Port(), c.request);
     EXPECT_TRUE(exchange.Closed);
-    if (c.status == 0) {
-        EXPECT_NE(StatusOf(exchange.Received), 101);
+    // Every refusal is logged once, at debug level, so that a flood cannot fill the log.
+    const QList<LogCapture::Line> lines = log->Of("tallymat.feed");
+    log.reset();
+    if (c.status == 200) {
+        EXPECT_TRUE(lines.isEmpty()) << lines.value(0).text.toStdString();
     } else {
-        ASSERT_EQ(StatusOf(exchange.Received), c.status) << exchange.Received.left(200).data();
-        EXPECT_EQ(HeaderOf(exchange.Received, "Connection"), "close");
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].type, QtDebugMsg);
+        const QString expected = QStringLiteral("Request refused with %1 - ").arg(c.status);
+        EXPECT_TRUE(lines[0].text.startsWith(expected)) << lines[0].text.toStdString();
     }
+    ASSERT_EQ(StatusOf(exchange.Received), c.status) << exchange.Received.left(200).data();
+    EXPECT_EQ(HeaderOf(exchange.Received, "Connection"), "close");
     const QByteArray body = BodyOf(exchange.Received);
     if (c.status == 200) {
         EXPECT_TRUE(body.contains(c.bodyHas)) << body.left(200).data();
@@ -152,7 +164,8 @@ TEST(FeedRequests, HeadSendsTheHeadersAlone) {
     FeedServer server(clock, QStringLiteral("1.0"));
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
     const Exchange full = Send(server.Port(), Get("/board.html"));
-    const Exchange head = Send(server.Port(), "HEAD /board.html HTTP/1.1\r\n\r\n");
+    const Exchange head =
+        Send(server.Port(), "HEAD /board.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_EQ(StatusOf(head.Received), 200);
     EXPECT_TRUE(BodyOf(head.Received).isEmpty());
     EXPECT_EQ(HeaderOf(head.Received, "Content-Length"), HeaderOf(full.Received, "Content-Length"));
@@ -178,15 +191,30 @@ TEST(FeedRequests, PagesAreTheFilesShippedWithTheProgram) {
 TEST(FeedRequests, AHeadThatNeverEndsIsCutOffAtTheDeadline) {
     Tickset::ManualTimeSource clock;
     FeedLimits limits;
-    limits.RequestTimeoutMs = 100;
+    limits.DeadlineCheckMs = 10;
     FeedServer server(clock, QStringLiteral("1.0"), limits);
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
-    const Exchange slow = Send(server.Port(), "GET /board.html HTTP/1.1\r\nHost: x\r\n");
-    EXPECT_TRUE(slow.Closed);
-    EXPECT_EQ(StatusOf(slow.Received), 0);
+    LogCapture log("tallymat.feed");
+    QTcpSocket slow;
+    slow.connectToHost(QHostAddress::LocalHost, server.Port());
+    ASSERT_TRUE(slow.waitForConnected(DeadlineMs));
+    slow.write("GET /board.html HTTP/1.1\r\nHost: x\r\n");
+    QTest::qWait(50);
+    clock.AdvanceMs(limits.RequestTimeoutMs - 1);
+    QTest::qWait(50);
+    EXPECT_EQ(slow.state(), QAbstractSocket::ConnectedState) << "a millisecond early";
+
+    clock.AdvanceMs(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.state() == QAbstractSocket::UnconnectedState; },
+                                DeadlineMs));
+    EXPECT_TRUE(slow.readAll().isEmpty());
+    EXPECT_EQ(log.Lines(), QStringList{QStringLiteral(
+                               "debug: Connection closed: its request head took 5000 ms")});
 }
 
-TEST(FeedRequests, AtMost32RequestsAtOnce) {
+// The places for requests being read are shared by everyone; one that is still sending its
+// head when all are taken gives its place to the newcomer, oldest first.
+TEST(FeedRequests, ANewRequestTakesThePlaceOfTheOldestUnfinishedHead) {
     Tickset::ManualTimeSource clock;
     FeedServer server(clock, QStringLiteral("1.0"));
     ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
@@ -196,17 +224,16 @@ TEST(FeedRequests, AtMost32RequestsAtOnce) {
         idle.back()->connectToHost(QHostAddress::LocalHost, server.Port());
         ASSERT_TRUE(idle.back()->waitForConnected(DeadlineMs));
         idle.back()->write("GET /board.html HTTP/1.1\r\n");
+        // One at a time, so that the server sees them in this order.
+        QTest::qWait(5);
     }
     QTest::qWait(50);
     const Exchange extra = Send(server.Port(), Get("/board.html"));
-    EXPECT_TRUE(extra.Closed);
-    EXPECT_EQ(StatusOf(extra.Received), 0);
-
-    for (auto& socket : idle)
-        socket->abort();
+    EXPECT_EQ(StatusOf(extra.Received), 200);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return StatusOf(Send(server.Port(), Get("/board.html")).Received) == 200; },
-        DeadlineMs));
+        [&] { return idle.front()->state() == QAbstractSocket::UnconnectedState; }, DeadlineMs));
+    for (std::size_t i = 1; i < idle.size(); ++i)
+        EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
 }
 
 } // namespace

@@ -66,7 +66,9 @@ TEST_F(FeedServerTest, APageThatComesFirstGetsTheStateWhenThereIsOne) {
     Listener page(Port());
     ASSERT_TRUE(page.WaitMessages(1));
     EXPECT_EQ(page.Message(0)["type"].toString(), "hello");
-    EXPECT_EQ(Send(Port(), "GET /state.json HTTP/1.1\r\n\r\n").Received.mid(9, 3), "503");
+    EXPECT_EQ(
+        Send(Port(), "GET /state.json HTTP/1.1\r\nHost: localhost\r\n\r\n").Received.mid(9, 3),
+        "503");
 
     server.Publish(SampleState(0));
     ASSERT_TRUE(page.WaitMessages(2));
@@ -119,14 +121,15 @@ TEST_F(FeedServerTest, WhatAClientSendsChangesNothing) {
     EXPECT_EQ(server.State(), SampleState(5));
     EXPECT_EQ(watcher.Count(), 2);
     EXPECT_EQ(writer.Socket().state(), QAbstractSocket::ConnectedState);
-    const QByteArray polled = BodyOf(Send(Port(), "GET /state.json HTTP/1.1\r\n\r\n").Received);
+    const QByteArray polled =
+        BodyOf(Send(Port(), "GET /state.json HTTP/1.1\r\nHost: localhost\r\n\r\n").Received);
     EXPECT_EQ(QJsonDocument::fromJson(polled).object()["state"].toObject(), SampleState(5));
 }
 
 TEST_F(FeedServerTest, StateJsonIsTheStateMessage) {
     server.Publish(SampleState(7));
     clock.AdvanceMs(5);
-    const Exchange poll = Send(Port(), "GET /state.json?t=1 HTTP/1.1\r\nHost: x\r\n\r\n");
+    const Exchange poll = Send(Port(), "GET /state.json?t=1 HTTP/1.1\r\nHost: localhost\r\n\r\n");
     ASSERT_EQ(StatusOf(poll.Received), 200);
     EXPECT_EQ(HeaderOf(poll.Received, "Content-Type"), "application/json");
     EXPECT_EQ(HeaderOf(poll.Received, "Cache-Control"), "no-store");
@@ -181,7 +184,9 @@ TEST_F(FeedServerTest, AtMost32ClientsAndPlacesComeBack) {
     EXPECT_EQ(StatusOf(refused.Received), 503);
     EXPECT_TRUE(refused.Closed);
     // The pages themselves are still served.
-    EXPECT_EQ(StatusOf(Send(Port(), "GET /board.html HTTP/1.1\r\n\r\n").Received), 200);
+    EXPECT_EQ(
+        StatusOf(Send(Port(), "GET /board.html HTTP/1.1\r\nHost: localhost\r\n\r\n").Received),
+        200);
 
     pages.front()->Socket().close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.ClientCount() == 31; }, DeadlineMs));

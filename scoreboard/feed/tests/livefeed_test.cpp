@@ -5,8 +5,10 @@
 #include "feedmessage.h"
 #include "feedserver.h"
 #include "livefeed.h"
+#include "matchstate.h"
 #include "modwrestling.h"
 #include "pagestate.h"
+#include "ruleset.h"
 #include "tickset/timesource.h"
 
 #include <QJsonDocument>
@@ -32,24 +34,32 @@ bool Accepts(const QHostAddress& host, quint16 port) {
     return socket.waitForConnected(DeadlineMs);
 }
 
-// The match state as MatchState::ToJson() writes it, with every field in use.
+// A match with every field in use, as the program writes it: a running clock, riding time
+// and a running injury timer.
+MatchState FullMatchState() {
+    using Tickset::Seconds;
+    MatchState m;
+    m.HomeMatch = 3;
+    m.GuestMatch = 1;
+    m.HomeScore = 12;
+    m.GuestScore = MatchState::Dark;
+    m.Match = 4;
+    m.Period = 2;
+    m.Weight = 152;
+    m.Clock = {Seconds::FromTenths(1200), Seconds::FromTenths(350), true, 43'200'000, false, 120};
+    m.Advantage = AdvantageHolder::Home;
+    m.HomeRiding = {Seconds::FromTenths(125), true, 43'200'000};
+    m.GuestRiding = {Seconds::FromTenths(40), false, 0};
+    m.GuestMedical.Used[std::size_t(MedicalTimer::Injury)] = Seconds::FromTenths(300);
+    m.GuestMedical.Showing = MedicalTimer::Injury;
+    m.GuestMedical.Allowance = Seconds::FromWhole(90);
+    m.GuestMedical.Running = true;
+    m.GuestMedical.StartedAtMs = 43'201'000;
+    return m;
+}
+
 QJsonObject FullMatch() {
-    const QJsonObject clock{{"presetTenths", 1200}, {"accumulatedTenths", 350},
-                            {"running", true},      {"startedAtMs", 43200000},
-                            {"countsUp", false},    {"resetSeconds", 120}};
-    return {
-        {"version", 1},
-        {"homeMatch", 3},
-        {"guestMatch", 1},
-        {"homeScore", 12},
-        {"guestScore", QJsonValue::Null},
-        {"match", 4},
-        {"period", 2},
-        {"weight", 152},
-        {"clock", clock},
-        {"advantage", "home"},
-        {"homeRiding", QJsonObject{{"tenths", 125}, {"running", true}, {"startedAtMs", 43200000}}},
-        {"guestRiding", QJsonObject{{"tenths", 40}, {"running", false}, {"startedAtMs", 0}}}};
+    return FullMatchState().ToJson();
 }
 
 class LiveFeedTest : public ::testing::Test {
@@ -158,7 +168,27 @@ TEST(PageState, AddsWhatAPageNeedsToTheMatch) {
                                                        {"ledScore", "#ff8000"},
                                                        {"ledTime", "#ffff00"}}));
     EXPECT_EQ(state["digitStyle"], "dots");
-    EXPECT_EQ(state["ruleSet"], "Custom");
+}
+
+// The rule set in use travels by the name the settings file gives it, with the net riding
+// time that earns its riding-time point (which a page cannot know otherwise).
+TEST(PageState, CarriesTheRuleSetInUse) {
+    const struct {
+        RuleSetId rules;
+        const char* name;
+        int ridingPointTenths;
+    } cases[] = {{RuleSetId::Custom, "Custom", 0},
+                 {RuleSetId::Nfhs, "NFHS", 0},
+                 {RuleSetId::Ncaa, "NCAA", 600},
+                 {RuleSetId::Uww, "UWW", 0},
+                 {RuleSetId::UwwShort, "UWW-Short", 0}};
+    for (const auto& c : cases) {
+        modWrestling settings;
+        settings.RuleSet = c.rules;
+        const QJsonObject state = PageState::Build(FullMatch(), settings);
+        EXPECT_EQ(state["ruleSet"], QLatin1String(c.name)) << c.name;
+        EXPECT_EQ(state["ridingPointTenths"], c.ridingPointTenths) << c.name;
+    }
 }
 
 TEST(PageState, WebColoursAreRedGreenBlue) {
@@ -177,13 +207,18 @@ TEST(PageState, AStateMessageStaysUnder2KB) {
     // Names as long as the settings file may hold them, in letters that take two bytes.
     settings.HomeText = QString(40, QChar(0x00D6));
     settings.GuestText = QString(40, QChar(0x00DC));
-    QJsonObject match = FullMatch();
-    match["medical"] = QJsonObject{{"side", "guest"},
-                                   {"tenths", 5999},
-                                   {"running", true},
-                                   {"startedAtMs", 9007199254740991LL}};
+    // Both wrestlers' timers running at the largest instants a state may carry.
+    MatchState match = FullMatchState();
+    match.Clock.StartedAtMs = 9007199254740991LL;
+    for (MedicalState* medical : {&match.HomeMedical, &match.GuestMedical}) {
+        medical->Used.fill(Tickset::Seconds::FromTenths(35990));
+        medical->Showing = MedicalTimer::HeadNeck;
+        medical->Allowance = Tickset::Seconds::FromTenths(35990);
+        medical->Running = true;
+        medical->StartedAtMs = 9007199254740991LL;
+    }
     const QByteArray message =
-        FeedMessage::State(PageState::Build(match, settings), 9007199254740991LL);
+        FeedMessage::State(PageState::Build(match.ToJson(), settings), 9007199254740991LL);
     EXPECT_LT(message.size(), 2048);
     EXPECT_FALSE(QJsonDocument::fromJson(message).isNull());
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +89,30 @@ QString FeedTestHost::PressKey(const QString& key) {
 }
 
 QString FeedTestHost::Shown(const QString& display) const {
+    if (display == u"homeMedical" || display == u"guestMedical") {
+        const bool home = display == u"homeMedical";
+        Tickset::TimeLED* digits = home ? m_board.tledHomeMedical : m_board.tledGuestMedical;
+        if (digits->isHidden()) return {};
+        // Three groups: minutes, seconds and tenths ("60,1,.1").
+        QList<QWidget*> groups = digits->findChildren<QWidget*>(QStringLiteral("pledNumber"));
+        std::sort(groups.begin(), groups.end(), [](const QWidget* a, const QWidget* b) {
+            return a->property("Index").toInt() < b->property("Index").toInt();
+        });
+        if (groups.size() < 3) return QStringLiteral("?");
+        return QStringLiteral("%1 %2:%3.%4")
+            .arg((home ? m_board.Label6 : m_board.Label7)->text())
+            .arg(groups[0]->property("Value").toInt())
+            .arg(groups[1]->property("Value").toInt(), 2, 10, QLatin1Char('0'))
+            .arg(groups[2]->property("Value").toInt());
+    }
+    if (display == u"ridingPoint") {
+        const bool home = !m_board.lblHomeRidingPoint->isHidden();
+        const bool guest = !m_board.lblGuestRidingPoint->isHidden();
+        return home && guest ? QStringLiteral("both")
+               : home        ? QStringLiteral("home")
+               : guest       ? QStringLiteral("guest")
+                             : QStringLiteral("none");
+    }
     if (display == u"clock") {
         QString text = Digits(m_board.pledClock);
         const bool colon = m_board.shpTime[0]->FillColor() == m_board.Settings.TextColor;

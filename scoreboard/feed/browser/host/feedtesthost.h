@@ -17,7 +17,9 @@ class ManualTimeSource;
 //   focus <display>  gives a display the focus (pledClock, pledPeriod ...)
 //   advance <ms>     moves the program's clock on, and ticks as the running clock would
 //   shown <display>  what a display shows: clock and riding as "1:05" or "59.9", the
-//                    others as their number
+//                    others as their number; homeMedical and guestMedical as the caption
+//                    and the time ("Injury 1:25.3", empty while none is shown);
+//                    ridingPoint as "home", "guest" or "none"
 //   now              the program's clock in ms
 //   quit             ends the program
 class FeedTestHost : public StdinCommands {

@@ -1,12 +1,15 @@
 // The real scoreboard window with its live feed on, for the browser tests and the feed's
-// benchmark: feed_testhost PORT [--real-clock]. Without --real-clock the program's clock
-// moves only when the test says so.
+// benchmark: feed_testhost PORT [--real-clock] [--no-feed] [--rules NAME]
+// [--other-computers]. Without --real-clock the program's clock moves only when the test says
+// so; --rules runs a rule set (NFHS, NCAA, UWW ...) with its own period lengths instead of
+// Custom; --other-computers is "Allow other computers".
+#include "fakewavplayer.h"
 #include "feedtesthost.h"
 #include "followscoreboard.h"
 #include "frmscoreboard.h"
 #include "livefeed.h"
-#include "fakewavplayer.h"
 #include "modwrestling.h"
+#include "ruleset.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,14 +27,25 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     const int port = args.size() > 1 ? args[1].toInt(&ok) : 0;
     if (!ok || port < 1 || port > 65535) {
-        std::fprintf(stderr, "usage: feed_testhost PORT [--real-clock] [--no-feed]\n");
+        std::fprintf(stderr, "usage: feed_testhost PORT [--real-clock] [--no-feed] [--rules NAME] "
+                             "[--other-computers]\n");
+        return 2;
+    }
+    std::optional<RuleSetId> rules = RuleSetId::Custom;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--rules")); at >= 0)
+        rules = at + 1 < args.size() ? RuleSets::Named(args[at + 1].toStdString()) : std::nullopt;
+    if (!rules) {
+        std::fprintf(stderr, "--rules names no rule set\n");
         return 2;
     }
     const bool realClock = args.contains(QStringLiteral("--real-clock"));
     const bool feedOn = !args.contains(QStringLiteral("--no-feed"));
 
     modWrestling settings;
-    settings.Feed = {feedOn, static_cast<std::uint16_t>(port), false};
+    settings.Feed = {feedOn, static_cast<std::uint16_t>(port),
+                     args.contains(QStringLiteral("--other-computers"))};
+    settings.RuleSet = *rules;
+    if (*rules != RuleSetId::Custom) settings.PeriodDuration = RuleSets::Get(*rules).periodSeconds;
     Tickset::ManualTimeSource manual(43'200'000);
     Tickset::TimeSource& clock =
         realClock ? Tickset::DefaultTimeSource() : static_cast<Tickset::TimeSource&>(manual);

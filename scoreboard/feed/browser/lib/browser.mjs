@@ -1,7 +1,8 @@
 // The real Chromium of the machine, started headless for one test file.
 import { chromium } from "playwright-core";
 
-export async function launchChromium() {
+// extraArgs: more switches, such as --host-resolver-rules to give a test name an address.
+export async function launchChromium(extraArgs = []) {
   const executablePath = process.env.TALLYMAT_CHROMIUM || "/usr/bin/chromium";
   return chromium.launch({
     executablePath,
@@ -10,7 +11,7 @@ export async function launchChromium() {
     args: [
       "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--font-render-hinting=none",
+      "--font-render-hinting=none", ...extraArgs,
     ],
   });
 }

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 
 import { launchChromium } from "../lib/browser.mjs";
 import { Host, freePort } from "../lib/host.mjs";
-import { boardDisplays, bugFields } from "../lib/pages.mjs";
+import { boardDisplays, boardMarks, bugFields } from "../lib/pages.mjs";
 
 let browser;
 before(async () => {
@@ -180,6 +180,79 @@ test("the pages' clock agrees with the scoreboard's to the tenth", async () => {
       assert.equal(shownBoard.riding, program.riding, `board riding at ${at} ms`);
       assert.equal(shownBug.leader, "home");
     }
+  } finally {
+    await host.stop();
+  }
+});
+
+test("both pages show the running medical timers and the riding-time point", async () => {
+  // NCAA rules: injury 1:30 and blood 5:00 per match; a minute of net riding time earns a point.
+  const host = await Host.start(await freePort(), ["--rules", "NCAA"]);
+  try {
+    // The home wrestler rides for 61 s; then the match stops for the home wrestler's injury
+    // and the guest wrestler's blood.
+    for (const key of ["Left", "s"]) await host.send(`key ${key}`);
+    await host.send("advance 61000");
+    for (const key of ["s", "i", "D"]) await host.send(`key ${key}`);
+    assert.equal(await host.send("shown ridingPoint"), "home");
+    const bug = await openPage(host, "/overlay/scorebug.html", { fakeClock: true });
+    const board = await openPage(host, "/board.html", { fakeClock: true });
+    const medicalRuns = async (p) => p.evaluate(() => window.tallymatFeed.state?.guestMedical?.running === true);
+    assert.ok((await timeUntil(bug, medicalRuns)) < 5000);
+    assert.ok((await timeUntil(board, medicalRuns)) < 5000);
+    const state = await bug.evaluate(() => window.tallymatFeed.state);
+    assert.equal(state.ruleSet, "NCAA");
+    assert.equal(state.clock.running, false, "only the medical timers run");
+
+    // The program and the pages each count on their own clock, both moved by the test; the
+    // pages must draw again while nothing but the medical timers runs.
+    let elapsed = 0;
+    for (const [at, home, guest] of [
+      [0, "Injury 1:30.0", "Blood 5:00.0"],
+      [1230, "Injury 1:28.8", "Blood 4:58.8"],
+      [5050, "Injury 1:25.0", "Blood 4:55.0"],
+    ]) {
+      await host.send(`advance ${at - elapsed}`);
+      await bug.clock.runFor(at - elapsed);
+      await board.clock.runFor(at - elapsed);
+      elapsed = at;
+      const program = { home: await host.send("shown homeMedical"), guest: await host.send("shown guestMedical") };
+      assert.deepEqual(program, { home, guest }, `the scoreboard at ${at} ms`);
+
+      const shownBug = await bugFields(bug);
+      assert.equal(shownBug.homeMedical, home, `score bug at ${at} ms`);
+      assert.equal(shownBug.guestMedical, guest, `score bug at ${at} ms`);
+      assert.equal(shownBug.homeMedicalColour, "rgb(0, 192, 0)");
+      assert.equal(shownBug.guestMedicalColour, "rgb(255, 0, 0)");
+      assert.equal(shownBug.riding, "1:01");
+      assert.equal(shownBug.ridingPoint, "+1");
+      assert.equal(shownBug.ridingPointColour, "rgb(0, 192, 0)");
+
+      const shownBoard = await boardDisplays(board);
+      const marks = await boardMarks(board);
+      assert.equal(`${marks.homeCaption} ${shownBoard.homeMedical}`, home, `board at ${at} ms`);
+      assert.equal(`${marks.guestCaption} ${shownBoard.guestMedical}`, guest, `board at ${at} ms`);
+      assert.equal(shownBoard.homeScore, "", "the medical timer takes the team score's place");
+      assert.equal(shownBoard.guestScore, "");
+      assert.equal(shownBoard.riding, "1:01");
+      assert.deepEqual(marks, {
+        homeCaption: "Injury", homeCaptionColour: "#00c000", homeRidingPoint: "+1",
+        homeRidingPointColour: "#00c000", homeMedicalColour: "#00c000",
+        guestCaption: "Blood", guestCaptionColour: "#ff0000", guestRidingPoint: "",
+        guestRidingPointColour: "#ff0000", guestMedicalColour: "#ff0000",
+      });
+    }
+
+    // The timers stop: each team score comes back under its own caption.
+    for (const key of ["i", "D"]) await host.send(`key ${key}`);
+    assert.equal(await host.send("shown homeMedical"), "");
+    assert.ok((await timeUntil(bug, async (p) => (await bugFields(p)).homeMedical === "" && (await bugFields(p)).guestMedical === "")) < 5000);
+    assert.ok((await timeUntil(board, async (p) => (await boardDisplays(p)).homeScore === "0")) < 5000);
+    const marks = await boardMarks(board);
+    assert.equal(marks.homeCaption, "Team");
+    assert.equal(marks.guestCaption, "Team");
+    assert.equal((await boardDisplays(board)).homeMedical, "");
+    for (const page of [bug, board]) assert.deepEqual(page.problems, []);
   } finally {
     await host.stop();
   }
