@@ -1,8 +1,10 @@
 #include "matview.h"
 
 #include <QJsonDocument>
+#include <QJsonParseError>
 
 #include <algorithm>
+#include <optional>
 
 using Tickset::Seconds;
 
@@ -12,16 +14,45 @@ QString DisplayText(const QJsonValue& value) {
     return value.isDouble() ? QString::number(value.toInt()) : QStringLiteral("–");
 }
 
+bool Refuse(QString* problem, const QString& why) {
+    if (problem) *problem = why;
+    return false;
+}
+
+// The payload as a JSON object of the given type, or nothing with the reason.
+std::optional<QJsonObject> Message(const QByteArray& payload, QLatin1String type,
+                                   QString* problem) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
+    QString why;
+    if (error.error != QJsonParseError::NoError)
+        why = QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+    else if (!document.isObject())
+        why = QStringLiteral("not a JSON object");
+    else if (const QString found = document.object().value(QStringLiteral("type")).toString();
+             found != type)
+        why = QStringLiteral("type \"%1\", not \"%2\"").arg(found.left(40), type);
+    if (why.isEmpty()) return document.object();
+    Refuse(problem, why);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool MatView::TakeState(const QByteArray& payload, bool retained, std::int64_t localMs,
-                        std::int64_t wallMs) {
-    const QJsonObject message = QJsonDocument::fromJson(payload).object();
-    if (message.value(QStringLiteral("type")).toString() != u"state") return false;
+                        std::int64_t wallMs, QString* problem) {
+    const std::optional<QJsonObject> read = Message(payload, QLatin1String("state"), problem);
+    if (!read) return false;
+    const QJsonObject& message = *read;
     const QJsonObject state = message.value(QStringLiteral("state")).toObject();
-    std::optional<MatchState> match = MatchState::FromJson(state);
+    QString reason;
+    std::optional<MatchState> match = MatchState::FromJson(state, &reason);
+    if (!match)
+        return Refuse(problem,
+                      QStringLiteral("a state it cannot read (%1)")
+                          .arg(reason.isEmpty() ? QStringLiteral("no reason given") : reason));
     const QJsonValue serverTime = message.value(QStringLiteral("serverTimeMs"));
-    if (!match || !serverTime.isDouble()) return false;
+    if (!serverTime.isDouble()) return Refuse(problem, QStringLiteral("no serverTimeMs"));
 
     std::int64_t age = 0;
     const QJsonValue sentWall = message.value(QStringLiteral("wallClockMs"));
@@ -41,19 +72,25 @@ bool MatView::TakeState(const QByteArray& payload, bool retained, std::int64_t l
     return true;
 }
 
-void MatView::TakeStatus(const QByteArray& payload, bool retained, std::int64_t wallMs) {
+bool MatView::TakeStatus(const QByteArray& payload, bool retained, std::int64_t wallMs,
+                         QString* problem) {
     if (payload == "online") {
         m_online = true;
         m_lastSeenWallMs = std::max(m_lastSeenWallMs, wallMs);
-    } else if (payload == "offline") {
+        return true;
+    }
+    if (payload == "offline") {
         m_online = false;
         if (!retained || m_lastSeenWallMs == 0) m_lastSeenWallMs = wallMs;
+        return true;
     }
+    return Refuse(problem, QStringLiteral("a status that is neither \"online\" nor \"offline\""));
 }
 
-bool MatView::TakeBout(const QByteArray& payload) {
-    const QJsonObject bout = QJsonDocument::fromJson(payload).object();
-    if (bout.value(QStringLiteral("type")).toString() != u"bout") return false;
+bool MatView::TakeBout(const QByteArray& payload, QString* problem) {
+    const std::optional<QJsonObject> read = Message(payload, QLatin1String("bout"), problem);
+    if (!read) return false;
+    const QJsonObject& bout = *read;
     QString text = QStringLiteral("Match %1").arg(DisplayText(bout.value(QStringLiteral("match"))));
     if (bout.value(QStringLiteral("weight")).isDouble())
         text += QStringLiteral(" · %1").arg(bout.value(QStringLiteral("weight")).toInt());

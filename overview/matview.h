@@ -16,13 +16,15 @@ class MatView {
 public:
     // A state message. localMs is the overview's monotonic clock when it arrived, wallMs its
     // wall clock. A retained message may be old: its age comes from the sender's wall clock.
-    // False, changing nothing, for a message that is not a state this overview can read.
+    // False, changing nothing and saying why in problem, for a message that is not a state
+    // this overview can read.
     bool TakeState(const QByteArray& payload, bool retained, std::int64_t localMs,
-                   std::int64_t wallMs);
-    // "online" or "offline"; anything else is ignored. A retained "offline" dates from the
-    // last state seen, a live one from now.
-    void TakeStatus(const QByteArray& payload, bool retained, std::int64_t wallMs);
-    bool TakeBout(const QByteArray& payload);
+                   std::int64_t wallMs, QString* problem = nullptr);
+    // "online" or "offline"; anything else changes nothing (false, with the reason). A
+    // retained "offline" dates from the last state seen, a live one from now.
+    bool TakeStatus(const QByteArray& payload, bool retained, std::int64_t wallMs,
+                    QString* problem = nullptr);
+    bool TakeBout(const QByteArray& payload, QString* problem = nullptr);
 
     bool HasState() const { return m_state.has_value(); }
     const MatchState& State() const { return *m_state; }

@@ -9,8 +9,8 @@
 
 Tournament::Tournament(QString event, Tickset::TimeSource& clock, WallClock wallClock,
                        QObject* parent)
-    : QObject(parent), m_event(std::move(event)), m_clock(clock),
-      m_wallClock(std::move(wallClock)) {}
+    : QObject(parent), m_event(std::move(event)), m_clock(clock), m_wallClock(std::move(wallClock)),
+      m_dropped(clock) {}
 
 QStringList Tournament::Filters() const {
     return {MatTopics::EveryMat(m_event, MatTopics::Kind::State),
@@ -24,18 +24,19 @@ void Tournament::Take(const QString& topic, const QByteArray& payload, bool reta
     const bool isNew = !m_mats.contains(parsed->Mat);
     MatView view = m_mats.value(parsed->Mat);
     bool changed = true;
+    QString problem;
     switch (parsed->What) {
     case MatTopics::Kind::State:
-        changed = view.TakeState(payload, retained, m_clock.NowMs(), m_wallClock());
+        changed = view.TakeState(payload, retained, m_clock.NowMs(), m_wallClock(), &problem);
         break;
     case MatTopics::Kind::Status:
-        view.TakeStatus(payload, retained, m_wallClock());
+        changed = view.TakeStatus(payload, retained, m_wallClock(), &problem);
         break;
     case MatTopics::Kind::Bout:
-        changed = view.TakeBout(payload);
+        changed = view.TakeBout(payload, &problem);
         break;
     }
-    if (!changed) return;
+    if (!changed) return m_dropped.Drop(topic, problem);
     m_mats.insert(parsed->Mat, view);
     if (isNew) emit MatsChanged();
     emit MatChanged(parsed->Mat);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "droppedmessages.h"
 #include "matview.h"
 
 #include <QMap>
@@ -25,7 +26,8 @@ public:
 
     // The subscriptions that bring every mat of the event.
     QStringList Filters() const;
-    // One message from the broker; a topic of another event or kind is ignored.
+    // One message from the broker; a topic of another event or kind is ignored, a message
+    // that cannot be read is dropped and logged (DroppedMessages).
     void Take(const QString& topic, const QByteArray& payload, bool retained);
 
     const QString& Event() const { return m_event; }
@@ -43,4 +45,5 @@ private:
     Tickset::TimeSource& m_clock;
     WallClock m_wallClock;
     QMap<QString, MatView> m_mats;
+    DroppedMessages m_dropped;
 };

@@ -5,7 +5,3 @@
 // Writes the bout log of the journal in folder to file as CSV. On failure, false and a reason
 // for the operator in *error; on success the number of bouts written in *count.
 bool ExportBouts(const QString& folder, const QString& file, QString* error, int* count = nullptr);
-
-// The command line's --export-bouts FILE: the file, or an empty text when the option is not
-// given. A missing file name gives "-", which no export accepts.
-QString ExportBoutsArgument(int argc, char* argv[]);

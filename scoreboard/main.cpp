@@ -1,4 +1,5 @@
 #include "boutexport.h"
+#include "commandline.h"
 #include "feed/followscoreboard.h"
 #include "feed/livefeed.h"
 #include "firstframe.h"
@@ -38,9 +39,7 @@ QString JournalFolder() {
 }
 
 // tallymat --export-bouts FILE: the bout log as CSV, without a window.
-int ExportBoutsAndQuit(int argc, char* argv[], const QString& file) {
-    QCoreApplication app(argc, argv);
-    NameTheProgram();
+int ExportBoutsAndQuit(const QString& file) {
     QString error;
     int count = 0;
     if (!ExportBouts(JournalFolder(), file, &error, &count)) {
@@ -51,11 +50,43 @@ int ExportBoutsAndQuit(int argc, char* argv[], const QString& file) {
     return 0;
 }
 
+// Everything the command line asks for but the window, on an application without a display.
+// Exit codes: 0 done, 1 the export failed, 2 the command line was refused.
+int AnswerCommandLine(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    NameTheProgram();
+    // Read again now that the usage can name the program as it was called.
+    const CommandLine line = CommandLine::Parse(QCoreApplication::arguments());
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        std::printf("%s", qPrintable(line.helpText));
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    case CommandLine::Action::ExportBouts:
+        return ExportBoutsAndQuit(line.exportFile);
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::OpenWindow:
+        break;
+    }
+    std::fprintf(stderr, "tallymat: %s\n\n%s", qPrintable(line.error), qPrintable(line.helpText));
+    return 2;
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return args;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const QString file = ExportBoutsArgument(argc, argv); !file.isEmpty())
-        return ExportBoutsAndQuit(argc, argv, file);
+    if (CommandLine::Parse(Arguments(argc, argv)).action != CommandLine::Action::OpenWindow)
+        return AnswerCommandLine(argc, argv);
 
     StartTrace::Mark("main");
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 #include "matchjournal.h"
 
+#include "journallog.h"
 #include "scoreboardlog.h"
 
 #include "clockface.h"
@@ -7,6 +8,7 @@
 #include "frmscoreboard.h"
 #include "journal.h"
 #include "modwrestling.h"
+#include "operatorstep.h"
 #include "tickset/timesource.h"
 
 #include <QEvent>
@@ -16,8 +18,8 @@
 
 namespace {
 
-constexpr QLatin1String Running("Running"), UndoReason("Undo"), RedoReason("Redo"),
-    Opened("Opened");
+constexpr QLatin1String Running = Journal::kRunningReason, UndoReason("Undo"), RedoReason("Redo"),
+                        Opened("Opened");
 
 // The riding times and points of a bout are worth logging once anything happened in it.
 bool InProgress(const MatchState& s) {
@@ -46,6 +48,7 @@ MatchJournal::MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
     const MatchState start = board.CaptureState().FrozenAt(m_seams.Clock->NowMs());
     if (start != restore) Commit(start, Opened, false);
     m_last = start;
+    m_shown = board.CaptureState();
     m_matchStartedMs = m_journal.MatchStartedAtMs().value_or(m_seams.WallClockMs());
 
     m_running.setInterval(1000);
@@ -81,24 +84,33 @@ bool MatchJournal::WorthRestoring(const MatchState& s) {
 }
 
 void MatchJournal::Follow(const MatchState& state, const QString& reason) {
-    const MatchState frozen = state.FrozenAt(m_seams.Clock->NowMs());
+    const qint64 nowMs = m_seams.Clock->NowMs();
+    const MatchState frozen = state.FrozenAt(nowMs);
+    const bool undoable = m_applying.isEmpty() && IsUndoable(reason);
+    // The board an instant before the change, so that the change's two states differ only in
+    // what the operator changed, not in time that ran since the last save.
+    std::optional<MatchState> before;
+    if (undoable) before = m_shown.FrozenAt(nowMs);
+    if (before == m_last) before.reset();
+    m_shown = state;
+    // Any other change comes between an undo and its redo.
+    if (m_applying.isEmpty()) m_undone.clear();
     if (reason == Journal::kNewMatchReason && m_applying.isEmpty()) {
-        LogBout(m_last);
+        LogBout(before.value_or(m_last));
         m_matchStartedMs = m_seams.WallClockMs();
     }
-    if (m_applying.isEmpty())
-        Commit(frozen, reason, IsUndoable(reason));
-    else
-        Commit(frozen, m_applying, false);
+    Commit(frozen, m_applying.isEmpty() ? reason : m_applying, undoable, before);
     const bool counting =
         state.Clock.Running || state.HomeRiding.Running || state.GuestRiding.Running;
     if (counting && !m_running.isActive()) m_running.start();
     if (!counting) m_running.stop();
 }
 
-void MatchJournal::Commit(const MatchState& state, const QString& reason, bool undoable) {
+void MatchJournal::Commit(const MatchState& state, const QString& reason, bool undoable,
+                          const std::optional<MatchState>& instantBefore) {
     m_last = state;
-    m_journal.Commit(state.ToJson(), reason, undoable, m_seams.WallClockMs());
+    m_journal.Commit(state.ToJson(), reason, undoable, m_seams.WallClockMs(),
+                     instantBefore ? std::optional(instantBefore->ToJson()) : std::nullopt);
     TellOperator();
 }
 
@@ -116,22 +128,39 @@ void MatchJournal::Redo() {
 }
 
 void MatchJournal::Step(bool undo) {
-    const std::optional<QJsonObject> json = undo ? m_journal.Undo() : m_journal.Redo();
+    const std::optional<Journal::Change> change =
+        undo ? m_journal.UndoChange() : m_journal.RedoChange();
     TellOperator();
-    if (!json) return;
-    std::optional<MatchState> target = MatchState::FromJson(*json);
-    if (!target) return;
-    const MatchState now = m_board.CaptureState();
-    if (now.Clock.Running) {
-        // Play goes on: only the values around the running clock go back.
-        target->Clock = now.Clock;
-        target->Advantage = now.Advantage;
-        target->HomeRiding = now.HomeRiding;
-        target->GuestRiding = now.GuestRiding;
+    if (!change) return;
+    QString reason;
+    const std::optional<MatchState> before = MatchState::FromJson(change->before, &reason);
+    const std::optional<MatchState> after =
+        before ? MatchState::FromJson(change->after, &reason) : std::nullopt;
+    const QLatin1String name = undo ? UndoReason : RedoReason;
+    if (!after) {
+        const QString notice =
+            QStringLiteral("%1 did nothing: the journal holds a state of that change this "
+                           "program refuses (%2). The board stays as it is.")
+                .arg(name, reason);
+        qCWarning(lcJournal).noquote() << notice;
+        if (m_seams.Notify) m_seams.Notify(notice);
+        return;
     }
-    m_applying = undo ? UndoReason : RedoReason;
-    m_board.RestoreState(*target);
+    const MatchState now = m_board.CaptureState();
+    MatchState target =
+        undo ? OperatorStep(now, *after, *before) : OperatorStep(now, *before, *after);
+    // A redo of the undo just made, with nothing between: the board as it was before that
+    // undo, including what the undo left alone around a running clock. Running counts are
+    // described by their starts, so that board is still right now.
+    const Undone undone{change->before, change->after, now};
+    if (!undo && !m_undone.empty() && m_undone.back().before == undone.before &&
+        m_undone.back().after == undone.after)
+        target = m_undone.back().board;
+    if (!undo && !m_undone.empty()) m_undone.pop_back();
+    m_applying = name;
+    m_board.RestoreState(target);
     m_applying.clear();
+    if (undo) m_undone.push_back(undone);
 }
 
 void MatchJournal::LogBout(const MatchState& finished) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Journal;
 class frmScoreboard;
@@ -35,8 +36,9 @@ public:
     MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
                  const std::optional<MatchState>& restore);
 
-    // Ctrl+Z and Ctrl+Y: the values before the last change (or after the last undone one).
-    // A running clock and its riding times are never started, stopped or moved by either.
+    // Ctrl+Z and Ctrl+Y: the operator's last change taken back (or the last undone one made
+    // again); time that ran stays as it is (OperatorStep says part by part). A step the
+    // journal holds in a form this program refuses changes nothing and is told.
     void Undo();
     void Redo();
     // The once-a-second save while a clock runs: the values it shows now.
@@ -56,7 +58,8 @@ protected:
 
 private:
     void Follow(const MatchState& state, const QString& reason);
-    void Commit(const MatchState& state, const QString& reason, bool undoable);
+    void Commit(const MatchState& state, const QString& reason, bool undoable,
+                const std::optional<MatchState>& instantBefore = std::nullopt);
     void Step(bool undo);
     void LogBout(const MatchState& finished);
     void TellOperator();
@@ -66,6 +69,15 @@ private:
     Seams m_seams;
     QTimer m_running;
     MatchState m_last;  // as last committed, running counts frozen
+    MatchState m_shown; // the board as last announced, running counts as they run
+    // The undos made since the last other change, latest last: the change as the journal
+    // gave it, and the board just before it was undone.
+    struct Undone {
+        QJsonObject before;
+        QJsonObject after;
+        MatchState board;
+    };
+    std::vector<Undone> m_undone;
     QString m_applying; // "Undo" or "Redo" while one is put on the board
     qint64 m_matchStartedMs = 0;
 };

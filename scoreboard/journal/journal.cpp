@@ -44,10 +44,12 @@ struct Journal::Queries {
                last.prepare(QStringLiteral("SELECT state FROM change ORDER BY id DESC LIMIT 1")) &&
                undo.prepare(QStringLiteral(
                    "SELECT c.id, (SELECT p.state FROM change p WHERE p.id < c.id "
-                   "ORDER BY p.id DESC LIMIT 1) FROM change c "
+                   "ORDER BY p.id DESC LIMIT 1), c.state FROM change c "
                    "WHERE c.undoable = 1 AND c.undone = 0 ORDER BY c.id DESC LIMIT 1")) &&
-               redo.prepare(QStringLiteral(
-                   "SELECT id, state FROM change WHERE undone = 1 ORDER BY id LIMIT 1")) &&
+               redo.prepare(
+                   QStringLiteral("SELECT c.id, (SELECT p.state FROM change p WHERE p.id < c.id "
+                                  "ORDER BY p.id DESC LIMIT 1), c.state FROM change c "
+                                  "WHERE c.undone = 1 ORDER BY c.id LIMIT 1")) &&
                mark.prepare(QStringLiteral("UPDATE change SET undone = ? WHERE id = ?")) &&
                dropRedo.prepare(QStringLiteral("UPDATE change SET undone = 2 WHERE undone = 1")) &&
                addBout.prepare(QStringLiteral(
@@ -101,7 +103,20 @@ void Journal::Close() {
     m_file->Close();
 }
 
+void Journal::NoteWorkerFailures() {
+    if (!m_checkpointer) return;
+    for (const QString& failure : m_checkpointer->TakeFailures()) {
+        if (!m_notice.isEmpty()) m_notice += u'\n';
+        m_notice += QStringLiteral("The match journal is no longer safe: it could not %1. Play "
+                                   "goes on and a crash of the program loses nothing, but a "
+                                   "power cut could lose the match, and the journal's log "
+                                   "grows until this is put right.")
+                        .arg(failure);
+    }
+}
+
 QString Journal::TakeNotice() {
+    NoteWorkerFailures();
     // Each notice is taken once, so the log has it once, whether or not anyone is told.
     if (!m_notice.isEmpty()) qCWarning(lcJournal).noquote() << m_notice;
     return std::exchange(m_notice, QString());
@@ -109,6 +124,10 @@ QString Journal::TakeNotice() {
 
 int Journal::CompleteCheckpoints() const {
     return m_checkpointer ? m_checkpointer->CompleteCheckpoints() : 0;
+}
+
+int Journal::CheckpointRounds() const {
+    return m_checkpointer ? m_checkpointer->Rounds() : 0;
 }
 
 bool Journal::Ready() {
@@ -167,25 +186,33 @@ bool Journal::Succeeded(const QSqlError& error) {
     return false;
 }
 
-QSqlError Journal::Write(const QString& json, const QString& reason, bool undoable, qint64 at) {
+QSqlError Journal::Write(const QString& json, const QString& reason, bool undoable, qint64 at,
+                         const QString& instantBefore) {
     std::lock_guard lock(m_checkpointer->WriteMutex());
     Queries& q = *m_queries;
     QSqlError error;
-    // A new change ends what could be redone, in the same transaction as the change.
+    // A new change ends what could be redone, in the same transaction as the change; the
+    // state an instant before a change goes in with it, so a crash finds both or neither.
     const bool dropRedo = undoable && m_redoable > 0;
-    if (dropRedo && !q.plain.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    const bool transaction = dropRedo || !instantBefore.isEmpty();
+    if (transaction && !q.plain.exec(QStringLiteral("BEGIN IMMEDIATE")))
         error = q.plain.lastError();
     else if (dropRedo && !q.dropRedo.exec())
         error = q.dropRedo.lastError();
-    q.insert.bindValue(0, at);
-    q.insert.bindValue(1, reason);
-    q.insert.bindValue(2, undoable ? 1 : 0);
-    q.insert.bindValue(3, reason == kNewMatchReason ? 1 : 0);
-    q.insert.bindValue(4, json);
-    if (!error.isValid() && !q.insert.exec()) error = q.insert.lastError();
-    if (dropRedo && !error.isValid() && !q.plain.exec(QStringLiteral("COMMIT")))
+    const auto insert = [&](const QString& state, const QString& why, bool canUndo) {
+        if (error.isValid()) return;
+        q.insert.bindValue(0, at);
+        q.insert.bindValue(1, why);
+        q.insert.bindValue(2, canUndo ? 1 : 0);
+        q.insert.bindValue(3, why == kNewMatchReason ? 1 : 0);
+        q.insert.bindValue(4, state);
+        if (!q.insert.exec()) error = q.insert.lastError();
+    };
+    if (!instantBefore.isEmpty()) insert(instantBefore, kRunningReason, false);
+    insert(json, reason, undoable);
+    if (transaction && !error.isValid() && !q.plain.exec(QStringLiteral("COMMIT")))
         error = q.plain.lastError();
-    if (dropRedo && error.isValid()) q.plain.exec(QStringLiteral("ROLLBACK"));
+    if (transaction && error.isValid()) q.plain.exec(QStringLiteral("ROLLBACK"));
     if (error.isValid()) return error;
     if (dropRedo) m_redoable = 0;
     m_last = json;
@@ -194,14 +221,18 @@ QSqlError Journal::Write(const QString& json, const QString& reason, bool undoab
 }
 
 bool Journal::Commit(const QJsonObject& state, const QString& reason, bool undoable,
-                     qint64 wallClockMs) {
+                     qint64 wallClockMs, const std::optional<QJsonObject>& instantBefore) {
     if (!Ready()) return false;
-    const QString json = QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
-    QSqlError error = Write(json, reason, undoable, wallClockMs);
+    const auto text = [](const QJsonObject& o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    const QString json = text(state);
+    const QString before = instantBefore ? text(*instantBefore) : QString();
+    QSqlError error = Write(json, reason, undoable, wallClockMs, before);
     // Found damaged now: the fresh file starts from the last state, then takes this one.
     if (SqliteCode::IsDamage(error)) {
         if (!Recover(error.databaseText())) return false;
-        error = Write(json, reason, undoable, wallClockMs);
+        error = Write(json, reason, undoable, wallClockMs, before);
     }
     return Succeeded(error);
 }
@@ -210,19 +241,41 @@ std::optional<QJsonObject> Journal::LastState() {
     return m_queries ? ParseState(m_last) : std::nullopt;
 }
 
-std::optional<QJsonObject> Journal::Undo() {
+std::optional<Journal::Change> Journal::UndoChange() {
     return Step(true);
 }
 
-std::optional<QJsonObject> Journal::Redo() {
+std::optional<Journal::Change> Journal::RedoChange() {
     return Step(false);
 }
 
-// Undo: the state before the latest change in effect, which becomes undone (1). Redo: the
-// state of the earliest undone change, which is in effect again (0).
-std::optional<QJsonObject> Journal::Step(bool undo) {
+bool Journal::CanUndo() {
+    if (!m_queries) return false;
+    QSqlQuery& q = m_queries->plain;
+    const bool can =
+        q.exec(QStringLiteral("SELECT 1 FROM change c WHERE c.undoable = 1 AND c.undone = 0 AND "
+                              "EXISTS (SELECT 1 FROM change p WHERE p.id < c.id) "
+                              "ORDER BY c.id DESC LIMIT 1")) &&
+        q.next();
+    q.finish();
+    return can;
+}
+
+std::optional<QJsonObject> Journal::Undo() {
+    const std::optional<Change> change = UndoChange();
+    return change ? std::optional(change->before) : std::nullopt;
+}
+
+std::optional<QJsonObject> Journal::Redo() {
+    const std::optional<Change> change = RedoChange();
+    return change ? std::optional(change->after) : std::nullopt;
+}
+
+// Undo: the latest change in effect, which becomes undone (1). Redo: the earliest undone
+// change, which is in effect again (0). The first change has no state before it.
+std::optional<Journal::Change> Journal::Step(bool undo) {
     if (!Ready()) return std::nullopt;
-    std::optional<QJsonObject> state;
+    std::optional<Change> state;
     QSqlError error;
     {
         std::lock_guard lock(m_checkpointer->WriteMutex());
@@ -232,7 +285,9 @@ std::optional<QJsonObject> Journal::Step(bool undo) {
             error = find.lastError();
         } else if (find.next()) {
             const QVariant id = find.value(0);
-            state = ParseState(find.value(1));
+            if (!find.value(1).isNull())
+                state = Change{ParseState(find.value(1)).value_or(QJsonObject()),
+                               ParseState(find.value(2)).value_or(QJsonObject())};
             find.finish();
             q.mark.bindValue(0, undo ? 1 : 0);
             q.mark.bindValue(1, id);

@@ -48,6 +48,8 @@ class Journal {
 public:
     // The reason that marks a commit as the start of a new match.
     static constexpr QLatin1String kNewMatchReason{"NewMatch"};
+    // The reason of a save of running counts, which no operator made.
+    static constexpr QLatin1String kRunningReason{"Running"};
 
     // Opens the journal in folder, making the folder if need be. The checkpoint delay is how
     // long the worker waits after a change; tests shorten it.
@@ -59,18 +61,34 @@ public:
 
     bool IsOpen() const { return m_queries != nullptr; }
     JournalFault Fault() const { return m_fault; }
-    // The message for the operator about the last fault, once; empty after that.
+    // The message for the operator about the last fault, once; empty after that. It also
+    // tells, once each, what the checkpoint worker could not do: the journal then still
+    // survives a crash of the program, but no longer a power cut.
     QString TakeNotice();
 
-    // Records the state after a change; true once it is in the log.
-    bool Commit(const QJsonObject& state, const QString& reason, bool undoable, qint64 wallClockMs);
+    // Records the state after a change; true once it is in the log. instantBefore, when given,
+    // is the state an instant before the change (a row of kRunningReason before it, in the
+    // same transaction), so that the change's two states differ only in what it changed.
+    bool Commit(const QJsonObject& state, const QString& reason, bool undoable, qint64 wallClockMs,
+                const std::optional<QJsonObject>& instantBefore = std::nullopt);
     // The state of the last commit, for restoring at start.
     std::optional<QJsonObject> LastState();
 
-    // The state committed just before the most recent undoable change in effect, which is
-    // then marked undone. The caller applies what it wants of it and commits the result.
+    // One change as two states: the one committed just before it and the one it made. A
+    // state that is not a JSON object reads as an empty object, for the caller to refuse.
+    struct Change {
+        QJsonObject before;
+        QJsonObject after;
+    };
+    // The most recent undoable change in effect, which is then marked undone. The caller
+    // applies what it wants of it and commits the result.
+    std::optional<Change> UndoChange();
+    // The earliest undone change, which is in effect again.
+    std::optional<Change> RedoChange();
+    // Whether UndoChange would find a change to take back.
+    bool CanUndo();
+    // The state to go back to (UndoChange's before), and forward to (RedoChange's after).
     std::optional<QJsonObject> Undo();
-    // The state of the most recently undone change, which is in effect again.
     std::optional<QJsonObject> Redo();
 
     // Logs a finished match; a bout with the start time of the last one logged replaces it.
@@ -81,17 +99,22 @@ public:
 
     // Checkpoints that moved the whole log into the database so far.
     int CompleteCheckpoints() const;
+    // Rounds of the checkpoint worker so far, whether they succeeded or not.
+    int CheckpointRounds() const;
 
 private:
     struct Queries;
 
     QSqlError Start();
     bool Ready();
-    QSqlError Write(const QString& json, const QString& reason, bool undoable, qint64 at);
+    QSqlError Write(const QString& json, const QString& reason, bool undoable, qint64 at,
+                    const QString& instantBefore = {});
     QSqlError Insert(const Bout& bout);
-    std::optional<QJsonObject> Step(bool undo);
+    std::optional<Change> Step(bool undo);
     bool Recover(const QString& reason);
     bool Succeeded(const QSqlError& error);
+    // What the checkpoint worker could not do, as notices.
+    void NoteWorkerFailures();
     void Close();
 
     std::unique_ptr<JournalFile> m_file;

@@ -4,6 +4,7 @@
 #include "sqlitecode.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -20,51 +21,62 @@ const QString kPrune =
                    "(SELECT id FROM change WHERE new_match = 1 ORDER BY id DESC LIMIT 1 OFFSET 1) "
                    "ORDER BY id LIMIT 500)");
 
+QString Reason(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 struct Checkpoint {
     bool whole = false;
     int logFrames = 0;
+    QSqlError failure; // why it could not run
 };
 
 Checkpoint CheckpointLog(QSqlQuery& q) {
-    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !q.next()) return {};
+    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !q.next())
+        return {false, 0, q.lastError()};
     const int busy = q.value(0).toInt();
     const int log = q.value(1).toInt();
     const int moved = q.value(2).toInt();
     q.finish();
-    return {busy == 0 && log == moved, log};
+    return {busy == 0 && log == moved, log, {}};
 }
 
-// A read snapshot held from before a checkpoint until the write mutex is taken.
-void Hold(QSqlQuery& pin) {
-    pin.exec(QStringLiteral("BEGIN"));
-    pin.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    pin.next();
+// A read snapshot held from before a checkpoint until the write mutex is taken. No error, or
+// why it could not be taken.
+QSqlError Hold(QSqlQuery& pin) {
+    const bool held = pin.exec(QStringLiteral("BEGIN")) &&
+                      pin.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && pin.next();
+    const QSqlError failure = held ? QSqlError() : pin.lastError();
     pin.finish();
+    return failure;
 }
 
 // One small write that also drops a batch of old history. While a snapshot holds the log,
 // it is appended like any commit; otherwise, after a whole checkpoint, it starts the log
-// afresh and SQLite syncs the log's header on this thread.
-void Write(QSqlQuery& q) {
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return;
+// afresh and SQLite syncs the log's header on this thread. No error, or why it failed.
+QSqlError Write(QSqlQuery& q) {
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return q.lastError();
     const bool pruned = q.exec(kPrune) && q.numRowsAffected() > 0;
     if (pruned ||
         q.exec(QStringLiteral("PRAGMA user_version=%1").arg(JournalFile::kSchemaVersion))) {
-        if (q.exec(QStringLiteral("COMMIT"))) return;
+        if (q.exec(QStringLiteral("COMMIT"))) return {};
     }
+    const QSqlError failure = q.lastError();
     q.exec(QStringLiteral("ROLLBACK"));
+    return failure;
 }
 
-QSqlDatabase Connect(const QString& name, const QString& path) {
+// A connection of the worker's own; empty, or why it cannot work.
+QString Connect(const QString& name, const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (db.open()) {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
-    }
-    return db;
+    if (!db.open()) return Reason(db.lastError());
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+        !q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
+        return Reason(q.lastError());
+    return {};
 }
 
 } // namespace
@@ -81,29 +93,55 @@ void JournalCheckpointer::Changed() {
     m_wake.notify_one();
 }
 
+QStringList JournalCheckpointer::TakeFailures() {
+    std::lock_guard lock(m_failureMutex);
+    return std::exchange(m_failures, {});
+}
+
+void JournalCheckpointer::Failed(Step step, const QSqlError& error) {
+    // Damage is the journal's to handle: it moves the file aside.
+    if (SqliteCode::IsDamage(error)) return Damage(error.databaseText());
+    Failed(step, Reason(error));
+}
+
+void JournalCheckpointer::Damage(const QString& reason) {
+    if (Damaged()) return;
+    m_damageReason = reason;
+    m_damaged.store(true, std::memory_order_release);
+}
+
+void JournalCheckpointer::Failed(Step step, const QString& reason) {
+    const unsigned bit = 1u << unsigned(step);
+    if (m_failedSteps & bit) return;
+    m_failedSteps |= bit;
+    static constexpr const char* What[] = {
+        "open the journal file", "check the journal file's pages",
+        "move the journal's log into the database", "write to the journal file"};
+    std::lock_guard lock(m_failureMutex);
+    m_failures.append(QStringLiteral("%1 (%2)").arg(QLatin1String(What[unsigned(step)]), reason));
+}
+
 void JournalCheckpointer::Check(QSqlQuery& q) {
     if (q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next()) {
         const bool ok = q.value(0).toString() == QStringLiteral("ok");
         q.finish();
-        if (ok) return;
-        m_damageReason = QStringLiteral("a check of its pages failed");
-    } else if (SqliteCode::IsDamage(q.lastError())) {
-        m_damageReason = q.lastError().databaseText();
-    } else {
+        if (!ok) Damage(QStringLiteral("a check of its pages failed"));
         return;
     }
-    m_damaged.store(true, std::memory_order_release);
+    Failed(Step::Check, q.lastError());
 }
 
 void JournalCheckpointer::Run(std::stop_token stop) {
     const QString name = QStringLiteral("tallymat-checkpoint-%1").arg(quintptr(this));
     const QString pinName = name + QStringLiteral("-pin");
     {
-        QSqlDatabase db = Connect(name, m_path);
-        QSqlDatabase pinDb = Connect(pinName, m_path);
-        QSqlQuery q(db);
-        QSqlQuery pin(pinDb);
-        Check(q);
+        QString failure = Connect(name, m_path);
+        if (failure.isEmpty()) failure = Connect(pinName, m_path);
+        const bool open = failure.isEmpty();
+        if (!open) Failed(Step::Open, failure);
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        QSqlQuery pin(QSqlDatabase::database(pinName, false));
+        if (open) Check(q);
         for (;;) {
             {
                 std::unique_lock lock(m_wakeMutex);
@@ -113,26 +151,37 @@ void JournalCheckpointer::Run(std::stop_token stop) {
                 if (stop.stop_requested()) break;
                 m_due = false;
             }
-            // The snapshot keeps every other writer from starting the log afresh (and so
-            // from syncing) from the moment the checkpoint completes.
-            Hold(pin);
-            const quint64 writesHeld = m_writes.load();
-            const Checkpoint done = CheckpointLog(q);
-            std::lock_guard lock(m_writeMutex);
-            bool whole = done.whole && m_writes.load() == writesHeld;
-            if (whole && done.logFrames <= kRestartFrames) {
-                // Appended under the snapshot: the log is not whole again when it lets go.
-                Write(q);
-                pin.exec(QStringLiteral("COMMIT"));
-            } else {
-                pin.exec(QStringLiteral("COMMIT"));
-                // A burst of commits outran the checkpoint: finish it with writers held off.
-                if (!whole && done.logFrames > kRestartFrames) whole = CheckpointLog(q).whole;
-                if (whole) Write(q);
-            }
-            if (whole) ++m_complete;
+            if (open) Round(q, pin);
+            ++m_rounds;
         }
     }
     QSqlDatabase::removeDatabase(name);
     QSqlDatabase::removeDatabase(pinName);
+}
+
+void JournalCheckpointer::Round(QSqlQuery& q, QSqlQuery& pin) {
+    // The snapshot keeps every other writer from starting the log afresh (and so from
+    // syncing) from the moment the checkpoint completes.
+    if (const QSqlError failure = Hold(pin); failure.isValid()) Failed(Step::Checkpoint, failure);
+    const quint64 writesHeld = m_writes.load();
+    Checkpoint done = CheckpointLog(q);
+    std::lock_guard lock(m_writeMutex);
+    bool whole = done.whole && m_writes.load() == writesHeld;
+    QSqlError written;
+    if (whole && done.logFrames <= kRestartFrames) {
+        // Appended under the snapshot: the log is not whole again when it lets go.
+        written = Write(q);
+        pin.exec(QStringLiteral("COMMIT"));
+    } else {
+        pin.exec(QStringLiteral("COMMIT"));
+        // A burst of commits outran the checkpoint: finish it with writers held off.
+        if (!whole && !done.failure.isValid() && done.logFrames > kRestartFrames) {
+            done = CheckpointLog(q);
+            whole = done.whole;
+        }
+        if (whole) written = Write(q);
+    }
+    if (done.failure.isValid()) Failed(Step::Checkpoint, done.failure);
+    if (written.isValid()) Failed(Step::Write, written);
+    if (whole) ++m_complete;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+class QSqlError;
 class QSqlQuery;
 
 // Makes the journal durable off the writing thread. Commits append to SQLite's write-ahead log
@@ -25,6 +27,11 @@ class QSqlQuery;
 //
 // First of all it checks every page of the file (which opening does not), and says when it
 // found damage, so that the journal moves the file aside before it loses anything.
+//
+// A step that fails (opening its connections, the check, a checkpoint, its small write) means
+// the log is no longer synced into the database: a power cut could lose what it holds, and
+// it grows. The worker goes on trying at every change, and keeps the first failure of each
+// step, with its reason, for the journal to tell.
 class JournalCheckpointer {
 public:
     JournalCheckpointer(const QString& path, std::chrono::milliseconds delay);
@@ -43,10 +50,23 @@ public:
     // True once the worker found the file damaged; then the reason.
     bool Damaged() const { return m_damaged.load(std::memory_order_acquire); }
     QString DamageReason() const { return Damaged() ? m_damageReason : QString(); }
+    // Failures found since the last call, each step's first only, as "what it could not do
+    // (the reason)". Any thread.
+    QStringList TakeFailures();
+    // Rounds of work the worker has finished, whether they succeeded or not.
+    int Rounds() const { return m_rounds.load(); }
 
 private:
+    enum class Step { Open, Check, Checkpoint, Write };
+
     void Run(std::stop_token stop);
+    // One checkpoint and the small write after it.
+    void Round(QSqlQuery& q, QSqlQuery& pin);
     void Check(QSqlQuery& q);
+    // Run on the worker: keep the step's first failure, or mark the file damaged.
+    void Failed(Step step, const QString& reason);
+    void Failed(Step step, const QSqlError& error);
+    void Damage(const QString& reason);
 
     QString m_path;
     std::chrono::milliseconds m_delay;
@@ -56,6 +76,10 @@ private:
     std::atomic<bool> m_due{false};
     std::atomic<quint64> m_writes{0};
     std::atomic<int> m_complete{0};
+    std::atomic<int> m_rounds{0};
+    unsigned m_failedSteps = 0; // the worker's own
+    std::mutex m_failureMutex;
+    QStringList m_failures;
     QString m_damageReason;
     std::atomic<bool> m_damaged{false};
     std::jthread m_thread;

@@ -1,18 +1,52 @@
 #include "keychainvault.h"
 
+#include "mqttlog.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace {
 
-PasswordVault::Outcome OutcomeOf(const QKeychain::Job& job) {
+const char* ErrorName(QKeychain::Error error) {
+    switch (error) {
+    case QKeychain::NoError:
+        return "no error";
+    case QKeychain::EntryNotFound:
+        return "entry not found";
+    case QKeychain::CouldNotDeleteEntry:
+        return "could not delete entry";
+    case QKeychain::AccessDeniedByUser:
+        return "access denied by the user";
+    case QKeychain::AccessDenied:
+        return "access denied";
+    case QKeychain::NoBackendAvailable:
+        return "no keychain service";
+    case QKeychain::NotImplemented:
+        return "not implemented";
+    case QKeychain::OtherError:
+        break;
+    }
+    return "other error";
+}
+
+// Done and NotFound are answers; anything else means the keychain cannot be used now, and
+// is logged here with its reason, once per request.
+PasswordVault::Outcome OutcomeOf(const QKeychain::Job& job, const char* doing, QString* problem) {
     switch (job.error()) {
     case QKeychain::NoError:
         return PasswordVault::Outcome::Done;
     case QKeychain::EntryNotFound:
         return PasswordVault::Outcome::NotFound;
     default:
-        return PasswordVault::Outcome::NoKeychain;
+        break;
     }
+    const QString reason = job.errorString().trimmed();
+    *problem =
+        reason.isEmpty()
+            ? QString::fromLatin1(ErrorName(job.error()))
+            : QStringLiteral("%1: %2").arg(QString::fromLatin1(ErrorName(job.error())), reason);
+    qCWarning(lcKeychain).nospace().noquote()
+        << "Cannot " << doing << " " << job.key() << " in the system keychain: " << *problem;
+    return PasswordVault::Outcome::NoKeychain;
 }
 
 template <typename JobType> JobType* MakeJob(const QString& key) {
@@ -27,24 +61,28 @@ template <typename JobType> JobType* MakeJob(const QString& key) {
 
 } // namespace
 
-void KeychainVault::Read(const QString& key,
-                         std::function<void(Outcome, const QString& password)> done) {
+void KeychainVault::Read(const QString& key, ReadDone done) {
     auto* job = MakeJob<QKeychain::ReadPasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job* j) {
-                         const Outcome outcome = OutcomeOf(*j);
-                         done(outcome, outcome == Outcome::Done
-                                           ? static_cast<QKeychain::ReadPasswordJob*>(j)->textData()
-                                           : QString());
-                     });
+    QObject::connect(
+        job, &QKeychain::Job::finished, job, [done = std::move(done)](QKeychain::Job* j) {
+            QString problem;
+            const Outcome outcome = OutcomeOf(*j, "read", &problem);
+            done(outcome,
+                 outcome == Outcome::Done ? static_cast<QKeychain::ReadPasswordJob*>(j)->textData()
+                                          : QString(),
+                 problem);
+        });
     job->start();
 }
 
-void KeychainVault::Write(const QString& key, const QString& password,
-                          std::function<void(Outcome)> done) {
+void KeychainVault::Write(const QString& key, const QString& password, WriteDone done) {
     auto* job = MakeJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(password);
     QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job* j) { done(OutcomeOf(*j)); });
+                     [done = std::move(done)](QKeychain::Job* j) {
+                         QString problem;
+                         const Outcome outcome = OutcomeOf(*j, "store", &problem);
+                         done(outcome, problem);
+                     });
     job->start();
 }

@@ -47,22 +47,28 @@ void MatPublisher::Begin(AskPassword ask) {
     const MqttSettings& s = m_settings.Mqtt;
     if (!s.Enabled || s.UserName.isEmpty()) return ApplySettings();
     QPointer<MatPublisher> self(this);
-    m_vault.Read(
-        VaultKey(s.UserName, s.Host, s.Port),
-        [self, ask = std::move(ask)](PasswordVault::Outcome outcome, const QString& pw) {
+    m_vault.Read(VaultKey(s.UserName, s.Host, s.Port), [self, ask = std::move(ask)](
+                                                           PasswordVault::Outcome outcome,
+                                                           const QString& pw,
+                                                           const QString& problem) {
+        if (!self) return;
+        self->NoteKeychain(outcome, problem);
+        if (outcome == PasswordVault::Outcome::Done) {
+            self->m_password = pw;
+        } else if (ask) {
+            const MqttSettings& s = self->m_settings.Mqtt;
+            QString prompt =
+                QStringLiteral("Password of %1 on the broker %2:").arg(s.UserName, s.Host);
+            // Asked because the keychain failed, not because it holds nothing.
+            if (!problem.isEmpty())
+                prompt = QStringLiteral("The system keychain cannot be used (%1).\n").arg(problem) +
+                         prompt;
+            const auto answer = ask(prompt);
             if (!self) return;
-            self->m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
-            if (outcome == PasswordVault::Outcome::Done) {
-                self->m_password = pw;
-            } else if (ask) {
-                const MqttSettings& s = self->m_settings.Mqtt;
-                const auto answer =
-                    ask(QStringLiteral("Password of %1 on the broker %2:").arg(s.UserName, s.Host));
-                if (!self) return;
-                if (answer) self->m_password = *answer;
-            }
-            self->ApplySettings();
-        });
+            if (answer) self->m_password = *answer;
+        }
+        self->ApplySettings();
+    });
 }
 
 void MatPublisher::StorePassword(const QString& password) {
@@ -71,10 +77,14 @@ void MatPublisher::StorePassword(const QString& password) {
     if (s.UserName.isEmpty()) return;
     QPointer<MatPublisher> self(this);
     m_vault.Write(VaultKey(s.UserName, s.Host, s.Port), password,
-                  [self](PasswordVault::Outcome outcome) {
-                      if (self)
-                          self->m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
+                  [self](PasswordVault::Outcome outcome, const QString& problem) {
+                      if (self) self->NoteKeychain(outcome, problem);
                   });
+}
+
+void MatPublisher::NoteKeychain(PasswordVault::Outcome outcome, const QString& problem) {
+    m_keychainWorks = outcome != PasswordVault::Outcome::NoKeychain;
+    m_keychainProblem = m_keychainWorks.value() ? QString() : problem;
 }
 
 MqttConnection MatPublisher::Wanted() const {

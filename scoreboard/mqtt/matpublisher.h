@@ -47,6 +47,8 @@ public:
     void StorePassword(const QString& password);
     // Whether a keychain keeps the password: unknown until it has been asked once.
     std::optional<bool> KeychainWorks() const { return m_keychainWorks; }
+    // Why it does not, as the keychain said the last time it was asked; else empty.
+    QString KeychainProblem() const { return m_keychainProblem; }
 
     // The match after each change (the reason does not matter here).
     void PublishMatch(const MatchState& state, const QString& reason);
@@ -68,6 +70,7 @@ signals:
     void StatusChanged(const QString& status);
 
 private:
+    void NoteKeychain(PasswordVault::Outcome outcome, const QString& problem);
     void OnStateChanged();
     void OnConnected();
     void PublishState();
@@ -82,6 +85,7 @@ private:
 
     QString m_password;
     std::optional<bool> m_keychainWorks;
+    QString m_keychainProblem;
     bool m_running = false;
     MqttConnection m_applied;
     QString m_event;

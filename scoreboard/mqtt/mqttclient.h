@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class MqttSession;
 
@@ -18,7 +19,8 @@ class MqttClient : public QObject {
 
 public:
     explicit MqttClient(QObject* parent = nullptr);
-    // Stops without a goodbye and without waiting.
+    // Stops without a goodbye (a clean disconnect all the same) and waits for every network
+    // thread this client started to end.
     ~MqttClient() override;
 
     // Connects (again) with these settings, ending any connection before.
@@ -42,9 +44,12 @@ signals:
 
 private:
     void SetState(MqttState state, const QString& detail);
+    // Joins the stopped sessions whose threads have ended.
+    void Reap();
 
     std::shared_ptr<MqttSession> m_session;
-    std::shared_ptr<MqttSession> m_stopped;
+    // Stopped, their threads possibly still saying goodbye; joined once they have ended.
+    std::vector<std::shared_ptr<MqttSession>> m_stopped;
     MqttState m_state = MqttState::Off;
     QString m_detail;
 };

@@ -23,6 +23,9 @@ struct MqttConnection {
     QByteArray WillPayload;
     // Subscribed to at QoS 1 on every (re)connection.
     QStringList Subscriptions;
+    // How long an attempt may wait for the broker's answer (the TCP connection, the TLS
+    // handshake and the broker's acceptance together) before it counts as no answer.
+    int AnswerTimeoutMs = 10000;
     // Waits between attempts: doubles from the first up to the last.
     int FirstRetrySeconds = 1;
     int LastRetrySeconds = 30;

@@ -3,12 +3,15 @@
 #include "mqttconnection.h"
 #include "mqttstate.h"
 
+#include <QString>
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 class QObject;
 struct mosquitto;
@@ -19,6 +22,10 @@ struct mosquitto_message;
 // failure wait and try again, each wait twice the last up to a cap. Only publishing and
 // stopping come from the GUI thread; what happens is posted back to it as queued calls, so
 // the GUI thread never waits for the network.
+//
+// Every attempt starts from a new libmosquitto client: the TLS context of a failed attempt
+// (libmosquitto keeps it and refuses to set up the system's CA store on it a second time)
+// and a CA file read once are never carried into the next.
 class MqttSession : public std::enable_shared_from_this<MqttSession> {
 public:
     struct Events {
@@ -28,25 +35,37 @@ public:
 
     // Events are called on receiver's thread, and only while it lives.
     MqttSession(MqttConnection connection, QObject* receiver, Events events);
+    // Stops (without a goodbye) and joins the network thread if its owner has not.
     ~MqttSession();
     MqttSession(const MqttSession&) = delete;
     MqttSession& operator=(const MqttSession&) = delete;
 
-    // Starts the network thread. It keeps the session alive until it ends.
+    // Starts the network thread.
     void Start();
     // Queues a message; false, sending nothing, when not connected.
     bool Publish(const QString& topic, const QByteArray& payload, int qos, bool retain);
-    // Ends the session: the goodbye (if connected), a clean disconnect, the thread's end. No
-    // event is delivered after this. Returns at once.
+    // Ends the session: the goodbye (if connected), a clean disconnect, the thread's end, all
+    // on the network thread. No event is delivered after this. Returns at once.
     void Stop(std::optional<MqttGoodbye> goodbye);
     // Waits at most timeoutMs for the thread to finish what Stop asked; true if it did.
     bool WaitFinished(int timeoutMs);
+    bool Finished();
+    // Waits for the network thread to end; after Stop that takes at most the goodbye's bound,
+    // since every wait on the thread is bounded or woken by Stop.
+    void Join();
+
+    // How long the goodbye and the disconnect may take to go out at the end.
+    static constexpr int GoodbyeMs = 2000;
 
 private:
     void Run();
-    bool Configure(QString* problem);
-    // Runs the protocol until the connection ends; true if the broker had accepted us.
-    bool RunConnected(QString* why);
+    // One attempt from a new client to the end of its connection; true if the broker had
+    // accepted it. why says how it ended.
+    bool Attempt(QString* why);
+    mosquitto* NewClient(QString* problem);
+    bool RunConnected(mosquitto* mosq, QString* why);
+    void SayGoodbye(mosquitto* mosq);
+    QString Failure(int rc, int error, bool accepted);
     bool Pause(int seconds);
     void Post(std::function<void(MqttSession&)> call);
     void PostState(MqttState state, const QString& detail);
@@ -54,18 +73,31 @@ private:
 
     static void OnConnect(mosquitto* mosq, void* self, int result);
     static void OnDisconnect(mosquitto* mosq, void* self, int result);
+    static void OnPublish(mosquitto* mosq, void* self, int mid);
     static void OnMessage(mosquitto* mosq, void* self, const mosquitto_message* message);
+    static void OnLog(mosquitto* mosq, void* self, int level, const char* text);
 
     const MqttConnection m_connection;
     Events m_events;
-    mosquitto* m_mosq = nullptr;
+    std::thread m_thread;
 
-    // Guards m_mosq calls from the GUI thread, the stop request and the receiver.
+    // Guards m_mosq for calls from the GUI thread, the stop request and the receiver.
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    mosquitto* m_mosq = nullptr;
     bool m_stopping = false;
     bool m_finished = false;
+    std::optional<MqttGoodbye> m_goodbye;
     QObject* m_receiver = nullptr;
     std::atomic<bool> m_connected{false};
+
+    // Written by libmosquitto's callbacks during one attempt, read on the network thread.
     QString m_refusal;
+    // The goodbye's message id, and whether the broker has acknowledged it.
+    std::atomic<int> m_goodbyeMid{-1};
+    std::atomic<bool> m_goodbyeAcked{false};
+    // libmosquitto may log from a GUI thread's publish as well; its own lock, since that
+    // thread holds m_mutex then.
+    std::mutex m_logMutex;
+    QString m_tlsError;
 };

@@ -130,8 +130,9 @@ void MqttBox::ShowPasswordNote(const MatPublisher* publisher) {
     m_lblMqttPasswordNote->setText(
         !keychain   ? QStringLiteral("Kept in the system keychain, never in the settings.")
         : *keychain ? QStringLiteral("Kept in the system keychain.")
-                    : QStringLiteral("No keychain on this computer: the password is asked for "
-                                     "at each start and kept nowhere."));
+                    : QStringLiteral("The system keychain cannot be used (%1): the password is "
+                                     "asked for at each start and kept nowhere.")
+                          .arg(publisher->KeychainProblem()));
 }
 
 bool MqttBox::Check() {

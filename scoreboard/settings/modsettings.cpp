@@ -70,6 +70,27 @@ void LoadRuleSet(const SettingEntry& entry, modWrestling& state, SettingsStore& 
                                   .arg(text, fallbackName);
 }
 
+// The clear key works in every display beside the command keys, so on a command's key (a
+// medical timer's included) both would fire. Checked once every key is read.
+void RefuseClearKeyOnACommandsKey(modWrestling& state) {
+    const SettingEntry* clear = nullptr;
+    for (const SettingEntry& entry : SettingsTable())
+        if (entry.Kind == SettingKind::Key && QLatin1String(entry.Key) == "ClearKey")
+            clear = &entry;
+    for (const SettingEntry& entry : SettingsTable()) {
+        if (entry.Kind != SettingKind::Key || &entry == clear || entry.Get(state) != state.ClearKey)
+            continue;
+        qCWarning(lcSettings).noquote()
+            << clear->Name() +
+                   QStringLiteral(": key code %1 is the key of %2; the default %3 is used")
+                       .arg(state.ClearKey)
+                       .arg(entry.Name())
+                       .arg(clear->Default);
+        clear->Set(state, clear->Default);
+        return;
+    }
+}
+
 QString StoredText(const SettingEntry& entry, const modWrestling& state) {
     if (entry.IsText()) return state.*entry.Text;
     if (entry.Kind == SettingKind::RuleSet)
@@ -111,6 +132,7 @@ void LoadSettings(modWrestling& state, SettingsStore& store, const QString& prog
             break;
         }
     }
+    RefuseClearKeyOnACommandsKey(state);
 }
 
 bool SaveSettings(const modWrestling& state, SettingsStore& store) {

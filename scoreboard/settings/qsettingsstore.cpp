@@ -84,7 +84,15 @@ bool QSettingsStore::Flush() {
     for (const auto& [path, value] : m_pending)
         m_settings->setValue(path, value);
     m_settings->sync();
-    m_flushSucceeded = m_settings->status() == QSettings::NoError;
+    QSettings::Status status = m_settings->status();
+    if (status == QSettings::FormatError) {
+        // QSettings keeps its first error, which may be the load's (a byte order mark, a cut
+        // line) and then hides any failure of the write itself. The file tells: written
+        // whole by QSettings it reads without a format error; left as it was, it does not.
+        Open();
+        status = m_settings->status();
+    }
+    m_flushSucceeded = status == QSettings::NoError;
     // Kept after a failure, so the next Flush() writes them again.
     if (m_flushSucceeded) m_pending.clear();
     return m_flushSucceeded;

@@ -2,6 +2,7 @@
 #include "scoreboardfixture.h"
 
 #include "journal.h"
+#include "logcapture.h"
 #include "matchjournal.h"
 #include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 using Tickset::Seconds;
 
@@ -57,6 +59,26 @@ public:
 
     QWidget* Clock() const { return board->pledClock.front(); }
     void Keys(const QString& keys) { Type(board->pledMatch.front(), keys); }
+    // Ctrl+Z and Ctrl+Y as the operator presses them, on the window with the focus.
+    void ShowBoard() {
+        board->show();
+        board->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(board->pledMatch.front(), key, modifiers);
+    }
+    void CtrlZ() { Press(Qt::Key_Z, Qt::ControlModifier); }
+    void CtrlY() { Press(Qt::Key_Y, Qt::ControlModifier); }
+    // Time passing as the program sees it: the fake clock moves on and the tick runs.
+    void Run(int ms) {
+        for (; ms > 0; ms -= 100) {
+            clock.AdvanceMs(std::min(ms, 100));
+            board->OnTick();
+        }
+    }
+    // The board as it shows at this instant.
+    MatchState Now() { return board->CaptureState().FrozenAt(clock.NowMs()); }
     MatchState Journalled() { return *MatchState::FromJson(*journal->LastState()); }
 
     std::unique_ptr<Journal> journal;
@@ -310,4 +332,200 @@ TEST_F(JournalBoardTest, FaultsLeaveTheBoardRunningAndTellTheOperatorOnce) {
         EXPECT_EQ(notices.size(), 1) << c.name << ": told once";
     }
     second.reset();
+}
+
+namespace {
+
+struct TimeThatRan {
+    const char* name;
+    std::function<void(JournalBoardTest&)> play; // ends just before the Ctrl+Z
+    // Afterwards, as shown: the home points, the clock, the home riding time, the time the
+    // home injury timer has used and whether it runs.
+    const char* homePoints;
+    int clockTenths;
+    int homeRidingTenths;
+    int injuryTenths;
+    bool injuryRuns;
+};
+
+} // namespace
+
+TEST_F(JournalBoardTest, UndoKeepsTimeThatRan) {
+    const TimeThatRan cases[] = {
+        {"the clock stopped",
+         [](auto& t) {
+             t.Press(Qt::Key_Left);
+             t.Keys(QStringLiteral("qs"));
+             t.Run(5'000);
+             t.Keys(QStringLiteral("s"));
+         },
+         "_0", 1150, 50, 0, false},
+        {"a run-out",
+         [](auto& t) {
+             Type(t.Clock(), QStringLiteral(".40\r"));
+             t.Press(Qt::Key_Left);
+             t.Keys(QStringLiteral("qs"));
+             t.Run(45'000);
+         },
+         "_0", 0, 400, 0, false},
+        {"a restart",
+         [](auto& t) {
+             t.Press(Qt::Key_Left);
+             t.Keys(QStringLiteral("qs"));
+             t.Run(5'000);
+             t.Keys(QStringLiteral("s"));
+             t.CrashAndStart();
+             t.ShowBoard();
+         },
+         "_0", 1150, 50, 0, false},
+        {"a medical timer running",
+         [](auto& t) {
+             t.Press(Qt::Key_Left);
+             t.Keys(QStringLiteral("sq"));
+             t.Run(2'000);
+             t.Keys(QStringLiteral("i")); // stops the clock
+             t.Run(3'000);
+         },
+         "_0", 1180, 20, 30, true},
+        {"a medical timer stopped",
+         [](auto& t) {
+             t.Keys(QStringLiteral("qi"));
+             t.Run(3'000);
+             t.Keys(QStringLiteral("i"));
+             t.Run(1'000);
+         },
+         "_0", 1200, 0, 30, false},
+        {"a typed time the clock ran from",
+         [](auto& t) {
+             Type(t.Clock(), QStringLiteral("1.30\r"));
+             t.Keys(QStringLiteral("s"));
+             t.Run(5'000);
+             t.Keys(QStringLiteral("s"));
+         },
+         "_0", 1150, 0, 0, false},
+    };
+    for (const TimeThatRan& c : cases) {
+        QDir(folder.filePath(QStringLiteral("data"))).removeRecursively();
+        settings.RuleSet = RuleSetId::Ncaa;
+        Start();
+        ShowBoard();
+        c.play(*this);
+        CtrlZ();
+        const MatchState shown = Now();
+        EXPECT_EQ(Shown(board->pledHomeMatch), QLatin1String(c.homePoints)) << c.name;
+        EXPECT_EQ(shown.Clock.ShownAt(0), Seconds::FromTenths(c.clockTenths)) << c.name;
+        EXPECT_EQ(shown.HomeRiding.Time, Seconds::FromTenths(c.homeRidingTenths)) << c.name;
+        EXPECT_EQ(shown.HomeMedical.Used[0], Seconds::FromTenths(c.injuryTenths)) << c.name;
+        EXPECT_EQ(board->CaptureState().HomeMedical.Running, c.injuryRuns) << c.name;
+        EXPECT_EQ(Journalled(), shown) << c.name << ": the result is journalled";
+    }
+}
+
+TEST_F(JournalBoardTest, UndoOfATypedTimeKeepsTheTimeThatRanSince) {
+    ShowBoard();
+    Type(Clock(), QStringLiteral("1.30\r"));
+    Keys(QStringLiteral("s"));
+    Run(5'000);
+    Keys(QStringLiteral("s"));
+    EXPECT_EQ(ClockShown(), QStringLiteral("_1:25"));
+    CtrlZ();
+    EXPECT_EQ(ClockShown(), QStringLiteral("_1:55")) << "the 2:00 it was, less the 5 s that ran";
+    CtrlY();
+    EXPECT_EQ(ClockShown(), QStringLiteral("_1:25"));
+    Keys(QStringLiteral("r"));
+    EXPECT_EQ(ClockShown(), QStringLiteral("_1:30"));
+    CtrlZ();
+    EXPECT_EQ(ClockShown(), QStringLiteral("_1:25")) << "an operator's reset is undone";
+}
+
+// Any run of keys: Ctrl+Z followed at once by Ctrl+Y gives back the board exactly, and
+// neither moves a running medical timer or the time the clock has used.
+TEST_F(JournalBoardTest, UndoThenRedoAlwaysGivesTheBoardBack) {
+    settings.RuleSet = RuleSetId::Ncaa;
+    GiveBuzzerFile();
+    Start();
+    ShowBoard();
+    // Another seed for a wider search: TALLYMAT_UNDO_SEED=n.
+    const unsigned seed = qEnvironmentVariableIsSet("TALLYMAT_UNDO_SEED")
+                              ? unsigned(qEnvironmentVariableIntValue("TALLYMAT_UNDO_SEED"))
+                              : 20261217u;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed);
+    const QString commands = QStringLiteral("qwsprmiIdDvVnN");
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    int checked = 0;
+    for (int step = 0; step < 3'000; ++step) {
+        const int what = pick(10);
+        switch (what) {
+        case 0:
+        case 1:
+        case 2: {
+            const QString k(commands[pick(int(commands.size()))]);
+            Keys(k);
+            break;
+        }
+        case 3:
+            Press(std::array{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up}[pick(3)]);
+            break;
+        case 4:
+            Type(Clock(), QStringLiteral("%1.%2\r").arg(pick(3)).arg(pick(6) * 10));
+            break;
+        case 5:
+            Run(pick(30) * 100);
+            break;
+        case 6:
+            CtrlZ();
+            break;
+        case 7:
+            CtrlY();
+            break;
+        default: {
+            // With nothing to undo, Ctrl+Y redoes what was undone before: not this property.
+            if (!journal->CanUndo()) break;
+            const MatchState before = board->CaptureState();
+            CtrlZ();
+            const MatchState undone = board->CaptureState();
+            for (auto [b, u] : {std::pair{before.HomeMedical, undone.HomeMedical},
+                                std::pair{before.GuestMedical, undone.GuestMedical}})
+                if (b.Running) {
+                    ASSERT_EQ(u, b) << "step " << step << ": a running timer moved";
+                }
+            if (before.Clock.Running) {
+                ASSERT_EQ(undone.Clock, before.Clock) << "step " << step;
+            }
+            CtrlY();
+            ASSERT_EQ(board->CaptureState(), before)
+                << "step " << step << "\nbefore "
+                << QJsonDocument(before.ToJson()).toJson().toStdString() << "\nundone "
+                << QJsonDocument(undone.ToJson()).toJson().toStdString() << "\nafter "
+                << QJsonDocument(board->CaptureState().ToJson()).toJson().toStdString();
+            ++checked;
+        }
+        }
+    }
+    EXPECT_GT(checked, 500);
+}
+
+TEST_F(JournalBoardTest, AnUndoStepThatCannotBeReadIsToldAndChangesNothing) {
+    delete board;
+    journal.reset();
+    {
+        Journal j(folder.filePath(QStringLiteral("data")));
+        QJsonObject refused = MatchState().ToJson();
+        refused[QStringLiteral("version")] = 99;
+        ASSERT_TRUE(j.Commit(refused, QStringLiteral("Running"), false, Wall));
+        MatchState point;
+        point.HomeMatch = 1;
+        ASSERT_TRUE(j.Commit(point.ToJson(), QStringLiteral("HomePoint"), true, Wall));
+    }
+    Start();
+    ShowBoard();
+    ASSERT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
+    const LogCapture log;
+    CtrlZ();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1")) << "the board stays";
+    ASSERT_EQ(notices.size(), 1) << notices.join(u'|').toStdString();
+    EXPECT_TRUE(notices[0].contains(QLatin1String("version"))) << notices[0].toStdString();
+    EXPECT_EQ(log.Messages("tallymat.journal"), notices);
 }

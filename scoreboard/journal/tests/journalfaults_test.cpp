@@ -4,8 +4,10 @@
 #include "journalfile.h"
 #include "logcapture.h"
 #include "qtprinters.h"
+#include "syscallfaults.h"
 #include "waitforcheckpoint.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -322,5 +325,83 @@ TEST(Journal, TheLockGoesWithTheFirstInstance) {
     EXPECT_EQ(second.Fault(), JournalFault::None);
     EXPECT_EQ(second.LastState(), State(1));
 }
+
+// The checkpoint worker's faults: the journal goes on (a crash of the program still loses
+// nothing), and the operator learns once that it is no longer safe from a power cut.
+struct WorkerFaultCase {
+    const char* name;
+    SyscallFaults::Fault fault;
+    bool fromTheStart; // or only once the worker has checkpointed
+    const char* noticeSays;
+    bool recovers; // checkpoints again once the fault is gone
+};
+
+const WorkerFaultCase kWorkerFaultCases[] = {
+    {"TheFileCannotBeOpened", SyscallFaults::Fault::Open, true, "could not open", false},
+    {"TheFileIsReadOnly", SyscallFaults::Fault::OpenForWriting, true, "could not", false},
+    {"TheDiskIsFull", SyscallFaults::Fault::Write, false, "full", true},
+    {"ASyncFails", SyscallFaults::Fault::Sync, false, "disk I/O error", true},
+};
+
+class WorkerFaults : public ::testing::TestWithParam<WorkerFaultCase> {
+protected:
+    void TearDown() override { SyscallFaults::Clear(); }
+
+    // Waits, with a deadline, for the worker to finish more rounds of work, failed or not.
+    static bool WaitForRounds(const Journal& journal, int more) {
+        const int target = journal.CheckpointRounds() + more;
+        QDeadlineTimer deadline(10'000);
+        while (journal.CheckpointRounds() < target && !deadline.hasExpired())
+            std::this_thread::yield();
+        return journal.CheckpointRounds() >= target;
+    }
+};
+
+TEST_P(WorkerFaults, AreLoggedOnceAndTheOperatorIsTold) {
+    const WorkerFaultCase& c = GetParam();
+    QTemporaryDir dir;
+    const LogCapture log;
+    const auto inject = [&] {
+        SyscallFaults::Inject(c.fault, pthread_self(), QByteArray("/tallymat.sqlite"));
+    };
+    if (c.fromTheStart) inject();
+    Journal journal(dir.path(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(journal.Commit(State(1), "HomePoint", true, 1));
+    if (!c.fromTheStart) {
+        ASSERT_TRUE(WaitForCheckpoint(journal));
+        EXPECT_TRUE(journal.TakeNotice().isEmpty()) << "healthy so far";
+        inject();
+        ASSERT_TRUE(journal.Commit(State(2), "HomePoint", true, 2));
+    }
+    ASSERT_TRUE(WaitForRounds(journal, 1));
+    const QString notice = journal.TakeNotice();
+    EXPECT_TRUE(notice.contains(QLatin1String("no longer safe"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QLatin1String(c.noticeSays))) << notice.toStdString();
+
+    // The fault goes on: the journal still takes every change, and says nothing more.
+    for (int n = 3; n < 6; ++n) {
+        ASSERT_TRUE(journal.Commit(State(n), "HomePoint", true, n));
+        ASSERT_TRUE(WaitForRounds(journal, 1));
+    }
+    EXPECT_TRUE(journal.TakeNotice().isEmpty());
+    EXPECT_EQ(journal.Fault(), JournalFault::None);
+    EXPECT_EQ(journal.LastState(), State(5));
+    EXPECT_EQ(log.Messages("tallymat.journal"), QStringList{notice}) << "logged once";
+
+    SyscallFaults::Clear();
+    ASSERT_TRUE(journal.Commit(State(6), "HomePoint", true, 6));
+    if (c.recovers) {
+        EXPECT_TRUE(WaitForCheckpoint(journal));
+    } else {
+        // Its connections were never made: it stays unsafe, and has said so.
+        const int complete = journal.CompleteCheckpoints();
+        ASSERT_TRUE(WaitForRounds(journal, 1));
+        EXPECT_EQ(journal.CompleteCheckpoints(), complete);
+    }
+    EXPECT_TRUE(journal.TakeNotice().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, WorkerFaults, ::testing::ValuesIn(kWorkerFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

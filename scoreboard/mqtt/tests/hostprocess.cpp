@@ -20,6 +20,18 @@ QString HostProcess::Ask(const QString& command) {
     return ReadLine(10000);
 }
 
+bool HostProcess::WaitExited(int timeoutMs) {
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
+QString HostProcess::AskAtOnce(const QStringList& commands) {
+    m_process.write(commands.join(u'\n').toUtf8() + '\n');
+    QString last;
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        last = ReadLine(10000);
+    return last;
+}
+
 void HostProcess::Kill() {
     m_process.kill(); // SIGKILL: no goodbye, no clean disconnect
     m_process.waitForFinished(5000);

@@ -13,7 +13,12 @@ public:
     bool Started() const { return m_ready; }
     // Sends one command and waits (with a deadline) for its answer line.
     QString Ask(const QString& command);
+    // Sends the commands in one write, so the host takes them one right after the other,
+    // and waits for all their answers; the last answer.
+    QString AskAtOnce(const QStringList& commands);
     void Kill();
+    // Waits (with a deadline) for it to end by itself.
+    bool WaitExited(int timeoutMs);
     qint64 Pid() const { return m_process.processId(); }
 
 private:

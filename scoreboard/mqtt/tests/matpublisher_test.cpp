@@ -2,12 +2,16 @@
 // away and coming back, refused names, and the password.
 #include "publisherfixture.h"
 
+#include "logcapture.h"
 #include "modsettings.h"
 #include "qsettingsstore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -172,8 +176,10 @@ TEST_F(PublisherTest, WithTlsOnlyATrustedCertificateForTheBrokersNameConnects) {
         const char* detail; // empty: connects
     } cases[] = {
         {"localhost", broker.CaFile(), ""},
-        {"localhost", QString(), "TLS"},       // the system's store knows nothing of this CA
-        {"127.0.0.1", broker.CaFile(), "TLS"}, // the certificate names another host
+        // The system's store knows nothing of this CA.
+        {"localhost", QString(), "Certificate not trusted: "},
+        // The certificate names another host.
+        {"127.0.0.1", broker.CaFile(), "Certificate not trusted: "},
         {"localhost", QStringLiteral("/nonexistent/ca.pem"),
          "The CA file /nonexistent/ca.pem cannot be read"},
     };
@@ -195,12 +201,57 @@ TEST_F(PublisherTest, WithTlsOnlyATrustedCertificateForTheBrokersNameConnects) {
     }
 }
 
+TEST_F(PublisherTest, WithTheSystemsCaStoreTlsConnectsAgainWithinTheBackOffAfterEachRestart) {
+    broker.Stop();
+    ASSERT_TRUE(broker.UseTls());
+    ASSERT_TRUE(broker.Start());
+    // OpenSSL's default store, pointed at a private one that holds the test's CA alone.
+    QTemporaryDir store;
+    const QByteArray oldFile = qgetenv("SSL_CERT_FILE");
+    const QByteArray oldDir = qgetenv("SSL_CERT_DIR");
+    qputenv("SSL_CERT_FILE", QFile::encodeName(broker.CaFile()));
+    qputenv("SSL_CERT_DIR", QFile::encodeName(store.path()));
+    const auto restore = qScopeGuard([&] {
+        oldFile.isNull() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", oldFile);
+        oldDir.isNull() ? qunsetenv("SSL_CERT_DIR") : qputenv("SSL_CERT_DIR", oldDir);
+    });
+    settings.Mqtt.Host = QStringLiteral("localhost");
+    settings.Mqtt.Tls = true;
+    settings.Mqtt.CaFile.clear();
+    // The last wait the publisher announced.
+    int announced = 0;
+    QObject::connect(publisher.get(), &MatPublisher::StatusChanged, [&](const QString& status) {
+        const QRegularExpressionMatch wait =
+            QRegularExpression(QStringLiteral("trying again in (\\d+) s$")).match(status);
+        if (wait.hasMatch()) announced = wait.captured(1).toInt();
+    });
+    publisher->Begin({});
+    ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
+
+    // Twice: the second time, too, nothing of an earlier attempt is in the way.
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE(restart);
+        broker.Stop();
+        ASSERT_TRUE(
+            WaitFor([this] { return publisher->State() == MqttState::Waiting; }, DeadlineMs));
+        ASSERT_TRUE(broker.Start());
+        ASSERT_GT(announced, 0);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
+        // The wait announced, and the attempt itself, which takes a moment on loopback.
+        EXPECT_LT(elapsed.elapsed(), announced * 1000 + 1000);
+    }
+}
+
 class PasswordTest : public PublisherTest {
 protected:
     PasswordTest() : PublisherTest({{QStringLiteral("table1"), QStringLiteral("s3cret")}}) {}
 };
 
 TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere) {
+    // No keychain under test (no session bus): each request fails, and says why.
+    LogCapture log;
     settings.Mqtt.UserName = QStringLiteral("table1");
     QStringList asked;
     publisher->Begin([&](const QString& prompt) -> std::optional<QString> {
@@ -208,9 +259,17 @@ TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere)
         return QStringLiteral("s3cret");
     });
     ASSERT_TRUE(WaitConnected()) << publisher->Status().toStdString();
-    EXPECT_EQ(asked, QStringList{"Password of table1 on the broker 127.0.0.1:"});
     ASSERT_TRUE(publisher->KeychainWorks());
     EXPECT_FALSE(*publisher->KeychainWorks());
+    const QString problem = publisher->KeychainProblem();
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("The system keychain cannot be used (%1).\n"
+                                                "Password of table1 on the broker 127.0.0.1:")
+                                     .arg(problem)});
+    const QString key = QStringLiteral("mqtt://table1@127.0.0.1:%1").arg(broker.Port());
+    EXPECT_EQ(
+        log.Messages("tallymat.keychain"),
+        QStringList{QStringLiteral("Cannot read %1 in the system keychain: %2").arg(key, problem)});
 
     // A wrong password typed on the options dialog: refused, said so, and tried again later.
     publisher->StorePassword(QStringLiteral("wrong"));
@@ -219,6 +278,10 @@ TEST_F(PasswordTest, WithoutAKeychainThePasswordIsAskedForAtStartAndKeptNowhere)
     EXPECT_TRUE(
         publisher->Status().contains(QStringLiteral("Refused: Connection Refused: not authorised")))
         << publisher->Status().toStdString();
+    // Storing it failed as well, and that was logged once more.
+    ASSERT_TRUE(WaitFor([&] { return log.Messages("tallymat.keychain").size() == 2; }, DeadlineMs));
+    EXPECT_TRUE(log.Messages("tallymat.keychain")[1].startsWith(
+        QStringLiteral("Cannot store %1 in the system keychain: ").arg(key)));
 
     // The settings as saved hold the account but no password.
     QSettingsStore file(folder.filePath(QStringLiteral("Tallymat.ini")));

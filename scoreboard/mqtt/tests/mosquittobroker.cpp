@@ -75,7 +75,7 @@ QString MosquittoBroker::CaFile() const {
 
 void MosquittoBroker::WriteConfig() {
     QString tls;
-    if (m_tls)
+    if (m_tls && !m_plain)
         tls = QStringLiteral("cafile %1\ncertfile %2\nkeyfile %3\n")
                   .arg(CaFile(), m_folder.filePath(QStringLiteral("server.crt")),
                        m_folder.filePath(QStringLiteral("server.key")));

@@ -18,6 +18,8 @@ public:
     // CA of its own (CaFile()); false when openssl could not make them.
     bool UseTls();
     QString CaFile() const;
+    // After UseTls: from the next start on, listens without TLS (true) or with it again.
+    void ListenWithoutTls(bool plain) { m_plain = plain; }
     // Starts it and waits (with a deadline) until it accepts connections.
     bool Start(QString* error = nullptr);
     // Stops it and waits for it to end.
@@ -33,6 +35,7 @@ private:
     QTemporaryDir m_folder;
     QString m_access;
     bool m_tls = false;
+    bool m_plain = false;
     quint16 m_port = 0;
     QProcess m_process;
 };

@@ -108,8 +108,14 @@ TEST_F(MqttBoxTest, OkStoresTheBrokerAndHandsThePasswordOnWithoutWritingIt) {
         QStringLiteral("Connection: Connected to 127.0.0.1:%1: mat 4 of \u201cOpen 2026\u201d")
             .arg(broker.Port()));
     EXPECT_TRUE(Find<QLineEdit>("txtMqttPassword")->text().isEmpty());
-    // No keychain under test: the dialog says the password is asked for at each start.
-    EXPECT_TRUE(Find<QLabel>("lblMqttPasswordNote")->text().startsWith("No keychain"));
+    // No keychain under test: the dialog says why, and that the password is asked for at
+    // each start.
+    const QString note = Find<QLabel>("lblMqttPasswordNote")->text();
+    ASSERT_FALSE(publisher->KeychainProblem().isEmpty());
+    EXPECT_TRUE(note.startsWith(QStringLiteral("The system keychain cannot be used (%1)")
+                                    .arg(publisher->KeychainProblem())))
+        << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral("asked for at each start and kept nowhere.")));
 
     // The box follows the connection while it is open.
     broker.Stop();

@@ -80,6 +80,44 @@ TEST(ManyMats, EachMatsStateIsRetainedAKilledMatGoesOfflineAndABrokerRestartIsCa
     EXPECT_EQ(mats[0]->Ask(QStringLiteral("status")).left(24), "ok Connected to 127.0.0.");
 }
 
+TEST(ManyMats, AMatClosedProperlySaysOfflineOnceAndDisconnectsWithoutItsWill) {
+    MosquittoBroker broker;
+    QString error;
+    ASSERT_TRUE(broker.Start(&error)) << error.toStdString();
+    auto watcher = Watch(broker);
+    // Several mats, one after the other: whether an acknowledgement arrives in the moment of
+    // the goodbye is a matter of timing.
+    for (int n = 4; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        HostProcess mat(broker.Port(), kEvent, QString::number(n));
+        ASSERT_TRUE(mat.Started());
+        ASSERT_TRUE(watcher->WaitFor(Topic(n, "status"), Payload("online"), DeadlineMs));
+
+        // A change right before the end: the broker's acknowledgement of it is still on its
+        // way while the scoreboard says goodbye.
+        EXPECT_EQ(mat.AskAtOnce({QStringLiteral("keys q"), QStringLiteral("quit")}), "ok");
+        ASSERT_TRUE(mat.WaitExited(DeadlineMs));
+        // The broker has dealt with the end of the connection (a Will would be out by then),
+        // and whatever it sent before the watcher's own message has arrived.
+        const QString gone = QStringLiteral("Client tallymat/County Duals/mat/%1 ").arg(n);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return broker.Log().contains(gone + QStringLiteral("disconnected")) ||
+                       broker.Log().contains(gone + QStringLiteral("closed its connection"));
+            },
+            DeadlineMs))
+            << broker.Log().toStdString();
+        ASSERT_TRUE(
+            watcher->RoundTrip(QStringLiteral("tallymat/v1/County Duals/marker"), DeadlineMs));
+        int offline = 0;
+        for (const TestSubscriber::Message& m : watcher->On(Topic(n, "status")))
+            offline += m.Payload == "offline";
+        EXPECT_EQ(offline, 1);
+        EXPECT_TRUE(broker.Log().contains(gone + QStringLiteral("disconnected.")))
+            << broker.Log().toStdString();
+    }
+}
+
 TEST(ManyMats, AHostWithABadEventNameSaysWhyAndPublishesNothing) {
     MosquittoBroker broker;
     ASSERT_TRUE(broker.Start());

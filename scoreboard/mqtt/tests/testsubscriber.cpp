@@ -80,6 +80,16 @@ QList<TestSubscriber::Message> TestSubscriber::On(const QString& topic) const {
     return on;
 }
 
+bool TestSubscriber::RoundTrip(const QString& topic, int timeoutMs) {
+    const QByteArray marker = QUuid::createUuid().toByteArray(QUuid::Id128);
+    if (mosquitto_publish(m_mosq, nullptr, topic.toUtf8().constData(), int(marker.size()),
+                          marker.constData(), 1, false) != MOSQ_ERR_SUCCESS)
+        return false;
+    return WaitFor(
+               topic, [&](const Message& m) { return m.Payload == marker; }, timeoutMs)
+        .has_value();
+}
+
 QList<TestSubscriber::Message> TestSubscriber::Messages() const {
     std::lock_guard lock(m_mutex);
     return m_messages;

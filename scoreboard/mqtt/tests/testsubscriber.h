@@ -41,6 +41,9 @@ public:
     std::optional<Message> Find(const QString& topic,
                                 const std::function<bool(const Message&)>& test) const;
     QList<Message> Messages() const;
+    // Publishes through this watcher's own connection and waits until it comes back: what the
+    // broker had to deliver before has then arrived, too.
+    bool RoundTrip(const QString& topic, int timeoutMs);
     // The messages on topic so far.
     QList<Message> On(const QString& topic) const;
 

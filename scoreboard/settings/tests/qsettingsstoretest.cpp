@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -278,4 +280,117 @@ TEST(QSettingsStoreLocation, TheUsersStoreIsTheIniFileOfTallymat) {
     EXPECT_TRUE(store.FlushSucceeded());
     QSettingsStore again;
     EXPECT_EQ(again.Read(kApp, "PicSettings", "LEDType", "0"), "1");
+}
+
+namespace {
+
+// Files may grow no larger than one byte while this lives: a full disk, for this process.
+class DiskFull {
+public:
+    DiskFull() {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = 1;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+// A file with a format error loads what it can; the save that follows reports its own
+// outcome, not the load's error.
+TEST_F(QSettingsStoreTest, ASaveAfterAFormatErrorReportsOnlyItsOwnFailure) {
+    // Binary noise in which a section header never closes.
+    QByteArray garbage("[");
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(static_cast<char>((i * 7919) & 0xFF));
+    garbage.replace(']', '.').replace('\n', '.').replace('\r', '.');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool diskFull;
+    } cases[] = {
+        {"a byte order mark, then a cut line", "\xEF\xBB\xBF[PicSettings\nLEDType=1\n", false},
+        {"a file cut in a line", "[PicSettings]\nLEDType=1\n[KeySet", false},
+        {"garbage", garbage, false},
+        {"garbage, and the disk full", garbage, true},
+    };
+    for (const auto& c : cases) {
+        // A file of its own each: QSettings caches a file of the same size and time.
+        const QString file = Path(QStringLiteral("format-%1.ini").arg(&c - cases));
+        WriteRaw(file, c.bytes);
+        ASSERT_EQ(QSettings(file, QSettings::IniFormat).status(), QSettings::FormatError) << c.name;
+        QSettingsStore store(file);
+        modWrestling loaded;
+        LoadSettings(loaded, store, QStringLiteral("/opt/tallymat"));
+        LogCapture log;
+        bool saved = false;
+        {
+            std::unique_ptr<DiskFull> full;
+            if (c.diskFull) full = std::make_unique<DiskFull>();
+            saved = SaveSettings(ChangedSettings(), store);
+        }
+        EXPECT_EQ(saved, !c.diskFull) << c.name;
+        EXPECT_EQ(store.FlushSucceeded(), !c.diskFull) << c.name;
+        EXPECT_EQ(store.SaveProblem().isEmpty(), !c.diskFull) << c.name;
+        EXPECT_EQ(log.Messages("tallymat.settings").size(), c.diskFull ? 1 : 0) << c.name;
+        if (c.diskFull) {
+            EXPECT_EQ(Contents(file), c.bytes) << c.name << ": the file is as it was";
+            EXPECT_TRUE(store.Flush()) << c.name << ": saved once the disk has room";
+        }
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).status(), QSettings::NoError) << c.name;
+        EXPECT_EQ(DescribeSettings(LoadFrom(file)), DescribeSettings(ChangedSettings()))
+            << c.name << ": written whole";
+    }
+}
+
+// A clear key stored on another command's key (as an earlier options dialog allowed, or by
+// hand) would fire both; it loads as the default, said once.
+TEST_F(QSettingsStoreTest, AClearKeyOnACommandsKeyLoadsTheDefault) {
+    const struct {
+        char stored;
+        char loaded;
+        const char* logHas; // "" for nothing logged
+    } cases[] = {
+        {'i', 'c', "HomeInjuryKey"},
+        {'I', 'c', "VisitorInjuryKey"},
+        {'d', 'c', "HomeBloodKey"},
+        {'D', 'c', "VisitorBloodKey"},
+        {'v', 'c', "HomeRecoveryKey"},
+        {'V', 'c', "VisitorRecoveryKey"},
+        {'n', 'c', "HomeHeadNeckKey"},
+        {'N', 'c', "VisitorHeadNeckKey"},
+        {'s', 'c', "StartStopClockKey"},
+        {'q', 'c', "Home1Key"},
+        {'x', 'x', ""},
+    };
+    for (const auto& c : cases) {
+        // A file of its own each: QSettings caches a file of the same size and time.
+        const QString file = Path(QStringLiteral("clear-%1.ini").arg(int(c.stored)));
+        WriteRaw(file,
+                 QByteArray("[KeySettings]\nClearKey=") + QByteArray::number(c.stored) + "\n");
+        LogCapture log;
+        const modWrestling state = LoadFrom(file);
+        EXPECT_EQ(state.ClearKey, c.loaded) << c.stored;
+        const QStringList lines = log.Messages("tallymat.settings");
+        if (*c.logHas) {
+            ASSERT_EQ(lines.size(), 1) << c.stored;
+            EXPECT_TRUE(lines[0].contains(QLatin1String("ClearKey"))) << lines[0].toStdString();
+            EXPECT_TRUE(lines[0].contains(QLatin1String(c.logHas)))
+                << c.stored << ": " << lines[0].toStdString();
+        } else {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'|').toStdString();
+        }
+        // The other command keeps its key.
+        EXPECT_EQ(state.HomeInjuryKey, 'i');
+    }
 }

@@ -1,0 +1,3 @@
+#include "overviewlog.h"
+
+Q_LOGGING_CATEGORY(lcOverview, "tallymat.overview", QtInfoMsg)
