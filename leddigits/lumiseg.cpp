@@ -1,5 +1,6 @@
 #include "lumiseg.h"
 
+#include "digitsize.h"
 #include "keyadapter.h"
 #include "ledcolor.h"
 #include "leddigitslog.h"
@@ -9,10 +10,9 @@
 #include <QPainter>
 
 namespace {
-constexpr double HeightTwipsPerSize = 15.0;
+using DigitSize::HeightTwipsPerSize;
+using DigitSize::MaxSize;
 constexpr double WidthTwipsPerSize = 8.3;
-// Size is a 16-bit value wherever it is stored.
-constexpr int MaxSize = 32767;
 } // namespace
 
 Lumiseg::Lumiseg(QWidget* parent) : QWidget(parent) {

@@ -1,18 +1,20 @@
 #include "numberled.h"
 
+#include "digitsize.h"
 #include "keyadapter.h"
 #include "leddigitslog.h"
 #include "twips.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double HeightTwipsPerSize = 15.0;
-constexpr int MaxSize = 32767;
+using DigitSize::HeightTwipsPerSize;
+using DigitSize::MaxSize;
 constexpr int DefaultDigitRatio = 74;
 constexpr int Dark = -1;
 
@@ -96,6 +98,27 @@ QSize NumberLED::sizeHint() const {
     return QSize(TwipsToPixels(width), TwipsToPixels(DigitHeightTwips()));
 }
 
+double NumberLED::PixelStep() const {
+    return (DigitWidthTwips() + m_paddingI) / TwipsPerPixel();
+}
+
+QRect NumberLED::PlaceRect(int place) const {
+    // Where paintEvent puts the place's picture: on a whole pixel, as wide as the picture.
+    const int left = int(std::round(place * PixelStep()));
+    const int width = int(std::ceil(DigitWidthTwips() / TwipsPerPixel()));
+    return QRect(left, 0, width, height()).intersected(rect());
+}
+
+void NumberLED::updateChangedPlaces(const QList<int>& before) {
+    const QList<int> after = PlaceCaptions();
+    if (after.size() != before.size()) {
+        update();
+        return;
+    }
+    for (int i = 0; i < after.size(); ++i)
+        if (after[i] != before[i]) update(PlaceRect(i));
+}
+
 void NumberLED::updateGeometryFromSettings() {
     updateGeometry();
     resize(sizeHint());
@@ -106,7 +129,7 @@ void NumberLED::setValue(int value) {
     const QList<int> before = PlaceCaptions();
     m_value = value;
     emit ValueChanged(value);
-    if (PlaceCaptions() != before) update();
+    updateChangedPlaces(before);
 }
 
 void NumberLED::setMax(int max) {
@@ -115,14 +138,14 @@ void NumberLED::setMax(int max) {
     const QList<int> before = PlaceCaptions();
     m_max = max;
     if (Places() != places) updateGeometryFromSettings();
-    if (PlaceCaptions() != before) update();
+    updateChangedPlaces(before);
 }
 
 void NumberLED::setLeadingZeros(bool on) {
     if (on == m_leadingZeros) return;
     const QList<int> before = PlaceCaptions();
     m_leadingZeros = on;
-    if (PlaceCaptions() != before) update();
+    updateChangedPlaces(before);
 }
 
 void NumberLED::setValueKind(int kind) {
@@ -133,7 +156,7 @@ void NumberLED::setValueKind(int kind) {
     if (kind == m_valueKind) return;
     const QList<int> before = PlaceCaptions();
     m_valueKind = kind;
-    if (PlaceCaptions() != before) update();
+    updateChangedPlaces(before);
 }
 
 void NumberLED::setDecimals(int decimals) {
@@ -144,7 +167,7 @@ void NumberLED::setDecimals(int decimals) {
     if (decimals == m_decimals) return;
     const QList<int> before = PlaceCaptions();
     m_decimals = decimals;
-    if (PlaceCaptions() != before) update();
+    updateChangedPlaces(before);
 }
 
 void NumberLED::setLitColor(int bgr) {
@@ -200,19 +223,22 @@ void NumberLED::setSize(int size) {
     update();
 }
 
-void NumberLED::paintEvent(QPaintEvent*) {
+void NumberLED::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QColor back = FromBgr(m_backColor);
     const QColor lit = FromBgr(m_litColor);
-    painter.fillRect(rect(), back);
+    const QRegion& exposed = event->region();
+    painter.fillRect(exposed.boundingRect(), back);
 
-    const double pixelsPerTwip = 1.0 / TwipsPerPixel();
-    const double step = (DigitWidthTwips() + m_paddingI) * pixelsPerTwip;
-    m_face.setGeometry(QSizeF(DigitWidthTwips() * pixelsPerTwip, height()), m_ledType);
+    m_face.setGeometry(QSizeF(DigitWidthTwips() / TwipsPerPixel(), height()), m_ledType);
     const QList<int> captions = PlaceCaptions();
-    // Whole-pixel places keep every digit of the group identical, and cached.
-    for (int i = 0; i < captions.size(); ++i)
-        m_face.paint(painter, QPointF(std::round(i * step), 0), captions[i], lit, back);
+    // Whole-pixel places keep every digit of the group identical, and cached; a tick that
+    // changed one digit draws that one alone.
+    for (int i = 0; i < captions.size(); ++i) {
+        const QRect place = PlaceRect(i);
+        if (exposed.intersects(place))
+            m_face.paint(painter, place.topLeft(), captions[i], lit, back);
+    }
 }
 
 void NumberLED::keyPressEvent(QKeyEvent* event) {

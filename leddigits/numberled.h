@@ -59,6 +59,8 @@ public:
     int Places() const;
     // The caption of each place, left to right: 0..9 lit, -1 dark.
     QList<int> PlaceCaptions() const;
+    // The pixels a place's picture covers, in the group's coordinates.
+    QRect PlaceRect(int place) const;
     QSize sizeHint() const override;
 
 signals:
@@ -83,6 +85,10 @@ protected:
 
 private:
     void updateGeometryFromSettings();
+    // Repaints the places whose caption differs from before, and only those: a running clock
+    // changes one digit most ticks, and every repainted pixel goes to the window system.
+    void updateChangedPlaces(const QList<int>& before);
+    double PixelStep() const;
     double DigitHeightTwips() const;
     double DigitWidthTwips() const;
 

@@ -11,6 +11,7 @@
 #include "language/shippedlanguages.h"
 #include "match.h"
 #include "matchjournal.h"
+#include "media/soundmodule.h"
 #include "modwrestling.h"
 #include "mqtt/keychainvault.h"
 #include "mqtt/matpublisher.h"
@@ -164,6 +165,11 @@ int main(int argc, char* argv[]) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
         if (!board || !match) return;
         StartTrace::MarkFirstFrame(board, "board-shown");
+        // Qt Multimedia is loaded beside the running board, not before its first frame; a
+        // buzzer wanted before that waits for it.
+        FirstFrame::Then(board, [folder = platform.ProgramFolder] {
+            SoundModule::Beside(folder).LoadInBackground();
+        });
         readJournal();
         MatchJournal::Seams seams;
         seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };

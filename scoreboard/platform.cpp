@@ -1,7 +1,8 @@
 #include "platform.h"
 
 #include "help/frmhelp.h"
-#include "media/soundeffectplayer.h"
+#include "media/modulewavplayer.h"
+#include "media/soundmodule.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@ Platform Platform::Real() {
     Platform p;
     p.Clock = &Tickset::DefaultTimeSource();
     p.Beep = [] { QApplication::beep(); };
-    p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new SoundEffectPlayer(parent); };
     p.ProgramFolder = QCoreApplication::applicationDirPath();
+    p.MakeWavPlayer = [folder = p.ProgramFolder](QObject* parent) -> WavPlayer* {
+        return new ModuleWavPlayer(SoundModule::Beside(folder), parent);
+    };
     p.ShowHelp = [folder = p.ProgramFolder] { frmHelp::ShowHelp(folder); };
     p.ShowMessage = [](QWidget* owner, const QString& text) {
         QMessageBox::warning(owner, QCoreApplication::translate("Tallymat", "Tallymat"), text);

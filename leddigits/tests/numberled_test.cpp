@@ -224,6 +224,63 @@ TEST_F(NumberLEDRepaint, OnlyWhenThePictureChanges) {
     EXPECT_GE(counter.Paints(), 1);
 }
 
+// A new value repaints the places whose digit changes and nothing else of the group.
+TEST(NumberLEDRepaintPlaces, OnlyTheChangedDigits) {
+    const struct {
+        const char* name;
+        int max;
+        int valueKind;
+        bool leadingZeros;
+        int decimals;
+        int from, to;
+        QList<int> changed;
+    } cases[] = {
+        {"last digit", 9999, 1, false, 1, 1234, 1235, {3}},
+        {"carry", 9999, 1, false, 1, 1239, 1240, {2, 3}},
+        {"lit from dark", 9999, 1, false, 1, 999, 1000, {0, 1, 2, 3}},
+        {"to dark", 99, 1, false, 1, 12, -1, {0, 1}},
+        {"same digits", 99, 1, false, 1, 59, 159, {}},
+        {"leading zero stays", 99, 1, true, 1, 5, 6, {1}},
+        {"tenth", 9, 0, false, 1, 3, 4, {0}},
+        {"hundredths", 99, 0, false, 2, 5, 15, {0}},
+    };
+    for (const auto& c : cases) {
+        NumberLED group;
+        group.setMax(c.max);
+        group.setValueKind(c.valueKind);
+        group.setLeadingZeros(c.leadingZeros);
+        group.setDecimals(c.decimals);
+        group.setValue(c.from);
+        PaintCounter counter{&group};
+        ASSERT_TRUE(counter.ShowAndSettle()) << c.name;
+
+        group.setValue(c.to);
+        QRegion expected;
+        for (int place : c.changed)
+            expected += group.PlaceRect(place);
+        EXPECT_EQ(counter.Region(), expected) << c.name;
+    }
+}
+
+// The places tile the group: side by side in order, inside it, the first at its left edge and
+// the last at its right one.
+TEST(NumberLEDRepaintPlaces, PlacesCoverTheDigits) {
+    NumberLED group;
+    group.setMax(9999);
+    for (int padding : {0, 90, 300}) {
+        group.setPaddingI(padding);
+        EXPECT_EQ(group.PlaceRect(0).left(), 0);
+        EXPECT_GE(group.PlaceRect(3).right(), group.width() - 2) << padding;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(group.rect().contains(group.PlaceRect(i))) << padding << " " << i;
+            EXPECT_EQ(group.PlaceRect(i).height(), group.height());
+            if (i > 0) {
+                EXPECT_GE(group.PlaceRect(i).left(), group.PlaceRect(i - 1).right());
+            }
+        }
+    }
+}
+
 // Every event reaches the host with the group's index first.
 class NumberLEDEvents : public ::testing::Test {
 protected:

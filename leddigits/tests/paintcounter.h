@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +19,7 @@ public:
         if (!QTest::qWaitForWindowExposed(m_widget)) return false;
         Settle();
         m_paints = 0;
+        m_region = QRegion();
         return true;
     }
 
@@ -25,12 +28,25 @@ public:
         Settle();
         const int paints = m_paints;
         m_paints = 0;
+        m_region = QRegion();
         return paints;
+    }
+
+    // Lets pending repaints happen and returns the pixels painted since the last call.
+    QRegion Region() {
+        Settle();
+        const QRegion region = m_region;
+        m_paints = 0;
+        m_region = QRegion();
+        return region;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_widget && event->type() == QEvent::Paint) ++m_paints;
+        if (watched == m_widget && event->type() == QEvent::Paint) {
+            ++m_paints;
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 
@@ -42,4 +58,5 @@ private:
 
     QWidget* m_widget;
     int m_paints = 0;
+    QRegion m_region;
 };
