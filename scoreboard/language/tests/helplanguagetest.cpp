@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {
@@ -30,6 +35,34 @@ protected:
         frmHelp help(folder);
         return help.Viewer()->toPlainText();
     }
+    // A guide's outline as the reader lays it out: its paragraphs, and the text of each
+    // section heading (the bold blocks set larger than the body text, the most common size).
+    struct Outline {
+        int Paragraphs = 0;
+        QStringList Headings;
+    };
+    static Outline OutlineOf(const QString& code) {
+        EXPECT_EQ(InstallLanguage(*qApp, code), code);
+        frmHelp help(Shipped());
+        const QTextDocument* document = help.Viewer()->document();
+        QMap<qreal, int> sizes;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            ++sizes[block.begin().fragment().charFormat().fontPointSize()];
+        }
+        const qreal bodySize =
+            std::max_element(sizes.keyValueBegin(), sizes.keyValueEnd(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
+        Outline outline;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            ++outline.Paragraphs;
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            if (format.fontWeight() == QFont::Bold && format.fontPointSize() > bodySize) {
+                outline.Headings << block.text();
+            }
+        }
+        return outline;
+    }
 };
 
 TEST_F(HelpLanguageTest, EachLanguageShowsItsOwnGuideBesideTheProgram) {
@@ -46,6 +79,23 @@ TEST_F(HelpLanguageTest, EachLanguageShowsItsOwnGuideBesideTheProgram) {
             << code << ": " << text.left(80).toStdString();
         // Each guide lists the keys.
         EXPECT_TRUE(text.contains(u"Ctrl+Z") || text.contains(u"Strg+Z")) << code;
+        EXPECT_TRUE(log.Lines().isEmpty()) << code;
+        TearDown();
+    }
+}
+
+TEST_F(HelpLanguageTest, TheGermanFrenchAndSpanishGuidesAreTheWholeEnglishGuide) {
+    const Outline english = OutlineOf(QStringLiteral("en"));
+    TearDown();
+    ASSERT_GE(english.Headings.size(), 12) << english.Headings.join(u'|').toStdString();
+    for (const char* code : {"de", "fr", "es"}) {
+        LogCapture log("tallymat.help");
+        const Outline translated = OutlineOf(QString::fromLatin1(code));
+        // Paragraph for paragraph, so no section, table row or key was left out.
+        EXPECT_EQ(translated.Paragraphs, english.Paragraphs) << code;
+        EXPECT_EQ(translated.Headings.size(), english.Headings.size())
+            << code << ": " << translated.Headings.join(u'|').toStdString();
+        EXPECT_NE(translated.Headings, english.Headings) << code;
         EXPECT_TRUE(log.Lines().isEmpty()) << code;
         TearDown();
     }
