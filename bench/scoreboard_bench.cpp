@@ -1,20 +1,21 @@
 // Costs of the scoreboard's hot paths: one clock tick with its repaint, one typed key with its
 // repaint, a full repaint of the window at 1080p and 4K, and the match captured and restored.
 // Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_bench
+#include "fakewavplayer.h"
 #include "frmscoreboard.h"
 #include "journal.h"
-#include "matchjournal.h"
 #include "lumiseg.h"
-#include "fakewavplayer.h"
+#include "match.h"
+#include "matchjournal.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,7 @@ namespace {
 struct Board {
     modWrestling settings;
     Tickset::ManualTimeSource clock{43'200'000};
+    Match match{settings, clock};
     std::unique_ptr<frmScoreboard> window;
 
     explicit Board(QSize size) {
@@ -33,12 +35,15 @@ struct Board {
         p.Clock = &clock;
         p.Beep = [] {};
         p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new FakeWavPlayer(parent); };
-        window = std::make_unique<frmScoreboard>(settings, p);
+        window = std::make_unique<frmScoreboard>(settings, p, match);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(size);
         window->show();
-        window->Stretch.StretchControls(window.get());
+        window->StretchControls();
         QCoreApplication::processEvents();
+    }
+    QWidget* Display(const char* name) const {
+        return window->findChild<QWidget*>(QLatin1String(name));
     }
 };
 
@@ -52,13 +57,31 @@ QSize SizeArg(const benchmark::State& state) {
 void BM_ClockTick(benchmark::State& state) {
     Board b(SizeArg(state));
     const int stepMs = int(state.range(2));
-    QTest::keyClick(b.window->pledClock.front(), 's');
+    QTest::keyClick(b.Display("pledClock"), 's');
     for (auto _ : state) {
         b.clock.AdvanceMs(stepMs);
-        if (!b.window->Count.IsClockRunning(0)) {
+        if (!b.match.State().Clock.Running) {
             state.PauseTiming();
-            QTest::keyClick(b.window->pledClock.front(), 'r');
-            QTest::keyClick(b.window->pledClock.front(), 's');
+            QTest::keyClick(b.Display("pledClock"), 'r');
+            QTest::keyClick(b.Display("pledClock"), 's');
+            state.ResumeTiming();
+        }
+        b.window->OnTick();
+        QCoreApplication::processEvents();
+    }
+}
+
+// One tick every tenth with the clock running and the home wrestler's riding time running.
+void BM_RidingTick(benchmark::State& state) {
+    Board b(SizeArg(state));
+    QTest::keyClick(b.Display("pledMatch"), Qt::Key_Left);
+    QTest::keyClick(b.Display("pledClock"), 's');
+    for (auto _ : state) {
+        b.clock.AdvanceMs(100);
+        if (!b.match.State().Clock.Running) {
+            state.PauseTiming();
+            QTest::keyClick(b.Display("pledClock"), 'r');
+            QTest::keyClick(b.Display("pledClock"), 's');
             state.ResumeTiming();
         }
         b.window->OnTick();
@@ -70,7 +93,7 @@ void BM_ClockTick(benchmark::State& state) {
 // so it never runs out); at 100 ms every tick changes its tenths digit.
 void BM_MedicalTick(benchmark::State& state) {
     Board b(SizeArg(state));
-    QTest::keyClick(b.window->pledClock.front(), 'I');
+    QTest::keyClick(b.Display("pledClock"), 'I');
     for (auto _ : state) {
         b.clock.AdvanceMs(state.range(2));
         b.window->OnTick();
@@ -81,7 +104,7 @@ void BM_MedicalTick(benchmark::State& state) {
 // The injury key pressed, starting and stopping the home wrestler's timer in turn.
 void BM_MedicalKey(benchmark::State& state) {
     Board b(SizeArg(state));
-    QWidget* clock = b.window->pledClock.front();
+    QWidget* clock = b.Display("pledClock");
     for (auto _ : state) {
         QTest::keyClick(clock, 'i');
         QCoreApplication::processEvents();
@@ -91,7 +114,7 @@ void BM_MedicalKey(benchmark::State& state) {
 // Digits typed on the period display, in turn 4 and 5: the period changes and the clock is
 // preset each time.
 void TypeOnThePeriod(benchmark::State& state, Board& b) {
-    QWidget* period = b.window->pledPeriod.front();
+    QWidget* period = b.Display("pledPeriod");
     char key = '4';
     for (auto _ : state) {
         key = key == '4' ? '5' : '4';
@@ -111,9 +134,8 @@ void BM_TypedKeyJournalled(benchmark::State& state) {
     QTemporaryDir folder;
     Journal journal(folder.path());
     MatchJournal::Seams seams;
-    seams.Clock = &b.clock;
     seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    new MatchJournal(journal, *b.window, seams, std::nullopt);
+    new MatchJournal(journal, b.match, b.settings, seams, std::nullopt, b.window.get());
     TypeOnThePeriod(state, b);
 }
 
@@ -127,15 +149,15 @@ void BM_FullRepaint(benchmark::State& state) {
     }
 }
 
-// The board read into one MatchState and written out as JSON text, as the journal and the
-// feed take it after every change.
+// The match's state written out as JSON text, as the journal and the feed take it after every
+// change (before the match was the model, the board was read into a MatchState first).
 void BM_CaptureToJson(benchmark::State& state) {
     Board b({1920, 1080});
-    QTest::keyClick(b.window->pledMatch.front(), Qt::Key_Left);
-    QTest::keyClick(b.window->pledClock.front(), 's');
+    QTest::keyClick(b.Display("pledMatch"), Qt::Key_Left);
+    QTest::keyClick(b.Display("pledClock"), 's');
     for (auto _ : state) {
         const QByteArray text =
-            QJsonDocument(b.window->CaptureState().ToJson()).toJson(QJsonDocument::Compact);
+            QJsonDocument(b.match.State().ToJson()).toJson(QJsonDocument::Compact);
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -144,7 +166,7 @@ void BM_CaptureToJson(benchmark::State& state) {
 // changes what is shown; the repaint that follows is measured by the benchmarks above.
 void BM_RestoreState(benchmark::State& state) {
     Board b({1920, 1080});
-    MatchState one = b.window->CaptureState();
+    MatchState one = b.match.State();
     MatchState two = one;
     two.HomeMatch = 12;
     two.Period = 3;
@@ -154,12 +176,13 @@ void BM_RestoreState(benchmark::State& state) {
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        b.window->RestoreState(flip ? two : one);
+        b.match.Apply(flip ? two : one, QStringLiteral("Restored"));
     }
 }
 
 } // namespace
 
+BENCHMARK(BM_RidingTick)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CaptureToJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestoreState)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClockTick)

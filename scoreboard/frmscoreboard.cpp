@@ -2,6 +2,7 @@
 #include "frmscoreboard.h"
 
 #include "keyadapter.h"
+#include "keytable.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
 #include "modwrestling.h"
@@ -10,9 +11,10 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
-frmScoreboard::frmScoreboard(modWrestling& settings, Platform platform, QWidget* parent)
-    : QWidget(parent), Settings(settings), Count(settings, *platform.Clock, platform.Beep),
-      ShowDigitsModule(settings), Medical(*platform.Clock), m_platform(std::move(platform)) {
+frmScoreboard::frmScoreboard(modWrestling& settings, Platform platform, Match& match,
+                             QWidget* parent)
+    : QWidget(parent), Settings(settings), m_match(match),
+      Count(settings, *platform.Clock, platform.Beep), m_platform(std::move(platform)) {
     setObjectName(QStringLiteral("frmScoreboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();
@@ -28,24 +30,27 @@ frmScoreboard::~frmScoreboard() {
 }
 
 void frmScoreboard::Load() {
+    connect(&m_match, &Match::Changed, this, &frmScoreboard::ShowMatch);
+    connect(&m_match, &Match::BuzzerDue, this, &frmScoreboard::Buzzer);
     UpdateLabels();
     UpdateFormColors();
-    Count.ClockResetValue = 120;
-    PresetClock(Tickset::Seconds::FromWhole(120));
-    NewMatch();
-    NoAdvantage();
     RecordLayout();
     OpenBuzzer();
-    m_announced = CaptureState();
 }
 
 void frmScoreboard::keyPressEvent(QKeyEvent* event) {
     const KeyStroke key = TranslateKey(*event);
-    const QString reason =
-        key.KeyAscii != 0 ? KeyPressReason(key.KeyAscii) : KeyDownReason(key.KeyCode);
+    if (key.KeyAscii == 0) return KeyDown(key.KeyCode);
+    const std::optional<Command> command = KeyTable::CommandForKey(Settings, key.KeyAscii);
+    if (command && IsViewCommand(*command)) {
+        // The board's own: never inside a change of the match (options may run a while).
+        AllKeyDown(key.KeyCode);
+        AllKeyPress(key.KeyAscii);
+        return;
+    }
+    Match::Batch change(m_match, KeyPressReason(key.KeyAscii));
     AllKeyDown(key.KeyCode);
-    if (key.KeyAscii != 0) AllKeyPress(key.KeyAscii);
-    NoteChanges(reason);
+    AllKeyPress(key.KeyAscii);
 }
 
 void frmScoreboard::ToggleFullScreen() {
@@ -65,11 +70,16 @@ void frmScoreboard::changeEvent(QEvent* event) {
 void frmScoreboard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!lblHomeScore) return;
+    StretchControls();
+}
+
+void frmScoreboard::StretchControls() {
     Stretch.StretchControls(this);
     UpdateLabels();
 }
 
 void frmScoreboard::closeEvent(QCloseEvent* event) {
+    emit Closing();
     if (!mmcBuzzer->FileName().isEmpty()) CloseBuzzer();
     QWidget::closeEvent(event);
 }

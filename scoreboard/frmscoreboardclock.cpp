@@ -1,14 +1,14 @@
-// The match clock and the riding time: two keepers that run with the match clock for the side
-// holding the advantage, and the display of the lead in the leader's colour.
+// The match as the spectators see it: every display from the match's state, the running ones
+// (clock, lead, medical timers) read at the tick, and the tick armed for their next change.
 #include "frmscoreboard.h"
 
 #include "clockface.h"
 #include "lumiseg.h"
 #include "modwrestling.h"
 #include "ruleset.h"
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 #include "tickset/timesource.h"
+#include "valuestring.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -19,7 +19,6 @@
 using Tickset::Seconds;
 
 namespace {
-constexpr int HomeHolds = 37, GuestHolds = 39;
 constexpr std::int64_t MsPerTenth = 100;
 // Every running display shows another digit within a second, unless it is held at the end of
 // its range; then the tick still looks once a second.
@@ -41,79 +40,82 @@ LeadShown ShownLead(Seconds home, Seconds guest) {
     return {home > guest ? 1 : (home < guest ? -1 : 0), whole ? tenths / 10 : tenths, whole};
 }
 
+// What a riding time shows in the given tenth of the time source.
+Seconds RidingAt(const KeeperState& keeper, std::int64_t tenth) {
+    return keeper.ShownAt(tenth * MsPerTenth);
+}
+
 } // namespace
 
 void frmScoreboard::OnTick() {
-    const bool wasRunning = Count.IsClockRunning(0);
-    const bool allowanceRanOut = UpdateMedical();
-    UpdateClocks();
-    if (wasRunning && !Count.IsClockRunning(0))
-        NoteChanges(QLatin1String(ChangeReason::RanOut));
-    else if (allowanceRanOut)
-        NoteChanges(QLatin1String(ChangeReason::AllowanceRanOut));
+    m_match.Tick();
+    ShowRunning();
 }
 
-void frmScoreboard::UpdateClocks() {
-    const std::int64_t tenth = Tickset::TenthOf(m_platform.Clock->NowMs());
-    // Read before the reading below marks the clock as run out.
-    const std::optional<std::int64_t> runOut = Count.RunOutMs(0);
-    const Seconds t = Count.GetClockTime(0);
-    Count.ShowClock(t, pledClock, shpTime);
-    if (t <= Seconds()) {
-        // The tick may be running for a medical timer over a clock that stands at zero.
-        if (Count.IsClockRunning(0)) Buzzer();
-        // However late this reading comes, riding time ends where the match time did.
-        if (runOut) {
-            tkHomeAd->StopAt(*runOut);
-            tkVisitorAd->StopAt(*runOut);
-        }
-        Count.StopClock(0);
-        FollowClock();
-    }
-    RefreshAdvantage();
-    ArmTick(tenth, t);
+void frmScoreboard::ShowMatch() {
+    const MatchState& s = m_match.State();
+    ShowNumber(pledHomeMatch, s.HomeMatch);
+    ShowNumber(pledGuestMatch, s.GuestMatch);
+    ShowNumber(pledHomeScore, s.HomeScore);
+    ShowNumber(pledGuestScore, s.GuestScore);
+    ShowNumber(pledMatch, s.Match);
+    ShowNumber(pledPeriod, s.Period);
+    ShowNumber(pledWeight, s.Weight);
+    ShowMedical();
+    ShowRunning();
+}
+
+void frmScoreboard::ShowNumber(const DigitArray& display, int value) {
+    const QList<int> shown = valuestring::CaptionsFor(value, int(display.size()));
+    for (qsizetype i = 0; i < display.size(); ++i)
+        display[i]->setCaption(shown[i]);
+}
+
+void frmScoreboard::ShowRunning() {
+    const std::int64_t now = m_platform.Clock->NowMs();
+    const std::int64_t tenth = Tickset::TenthOf(now);
+    const MatchState& s = m_match.State();
+    const Seconds clock = s.Clock.ShownAt(now);
+    Count.ShowClock(clock, pledClock, shpTime);
+    ShowAdvantage(s.HomeRiding.ShownAt(now), s.GuestRiding.ShownAt(now));
+    // A medical timer that stands shows the same until the match changes.
+    if (s.HomeMedical.Running || s.GuestMedical.Running) ShowMedical();
+    ArmTick(tenth, clock);
 }
 
 std::optional<std::int64_t> frmScoreboard::NextTickMs() const {
     return tmrClock1->isActive() ? m_wakeMs : std::nullopt;
 }
 
-Seconds frmScoreboard::RidingAt(const Tickset::TimeKeeper& keeper, Seconds shown,
-                                std::int64_t tenth) const {
-    const std::optional<Tickset::TimeKeeper::Run> run = keeper.CurrentRun();
-    if (!run) return shown;
-    const Seconds elapsed = Seconds::FromTenths(tenth - Tickset::TenthOf(run->StartMs));
-    if (keeper.CountDirection() != 0) return run->From + elapsed;
-    return std::max(Seconds(), run->From - elapsed);
-}
-
 void frmScoreboard::ArmTick(std::int64_t tenth, Seconds clock) {
-    const bool clockRuns = Count.IsClockRunning(0);
-    const bool ridingRuns = tkHomeAd->CurrentRun() || tkVisitorAd->CurrentRun();
-    if (!clockRuns && !ridingRuns && !Medical.AnyRunning()) {
+    const MatchState& s = m_match.State();
+    const bool clockRuns = s.Clock.Running;
+    const bool ridingRuns = s.HomeRiding.Running || s.GuestRiding.Running;
+    const bool medicalRuns = s.HomeMedical.Running || s.GuestMedical.Running;
+    if (!clockRuns && !ridingRuns && !medicalRuns) {
         tmrClock1->stop();
         m_wakeMs.reset();
         return;
     }
     // A medical timer shows tenths; the clock and the lead show tenths or whole seconds, so
     // their next change is found by looking ahead tenth by tenth.
-    int wait = Medical.AnyRunning() ? 1 : LongestWaitTenths;
-    const bool down = Count.ClockCountsUp[0] == 0;
+    int wait = medicalRuns ? 1 : LongestWaitTenths;
+    const bool down = !s.Clock.CountsUp;
     const ClockFace clockNow = ClockFaceFor(clock, true);
-    const LeadShown leadNow = ShownLead(RidingAt(*tkHomeAd, m_homeRiding, tenth),
-                                        RidingAt(*tkVisitorAd, m_guestRiding, tenth));
+    const LeadShown leadNow =
+        ShownLead(RidingAt(s.HomeRiding, tenth), RidingAt(s.GuestRiding, tenth));
     for (int k = 1; k < wait; ++k) {
         const Seconds step = Seconds::FromTenths(k);
         const Seconds clockThen = down ? std::max(Seconds(), clock - step) : clock + step;
         const bool clockChanges = clockRuns && !(ClockFaceFor(clockThen, true) == clockNow);
         const bool leadChanges =
-            ridingRuns && !(ShownLead(RidingAt(*tkHomeAd, m_homeRiding, tenth + k),
-                                      RidingAt(*tkVisitorAd, m_guestRiding, tenth + k)) == leadNow);
+            ridingRuns && !(ShownLead(RidingAt(s.HomeRiding, tenth + k),
+                                      RidingAt(s.GuestRiding, tenth + k)) == leadNow);
         if (clockChanges || leadChanges) wait = k;
     }
     std::int64_t wakeMs = (tenth + wait) * MsPerTenth;
     // The buzzer sounds at the first reading at or past zero: a wake lands on that instant.
-    if (const std::optional<std::int64_t> runOut = Count.RunOutMs(0))
+    if (const std::optional<std::int64_t> runOut = m_match.RunOutMs())
         wakeMs = std::min(wakeMs, *runOut);
     const std::int64_t delay = std::clamp<std::int64_t>(wakeMs - m_platform.Clock->NowMs(), 0,
                                                         std::numeric_limits<int>::max());
@@ -121,45 +123,7 @@ void frmScoreboard::ArmTick(std::int64_t tenth, Seconds clock) {
     tmrClock1->start(int(delay));
 }
 
-void frmScoreboard::RearmTick() {
-    const std::int64_t tenth = Tickset::TenthOf(m_platform.Clock->NowMs());
-    ArmTick(tenth, Count.GetClockTime(0));
-}
-
-void frmScoreboard::ShowClockFace() {
-    Count.ShowClock(Count.GetClockTime(0), pledClock, shpTime);
-    RefreshAdvantage();
-}
-
-void frmScoreboard::PresetClock(Seconds value) {
-    Count.SetClock(value, 0, 0);
-    FollowClock();
-    Count.ShowClock(Count.GetClockTime(0), pledClock, shpTime);
-}
-
-void frmScoreboard::PresetPeriodClock() {
-    const int period = pledPeriod.front()->Caption();
-    if (period >= 1 && period <= 9)
-        PresetClock(Seconds::FromWhole(Settings.PeriodDuration[period]));
-}
-
-void frmScoreboard::UpdateAdStatus() {
-    FollowClock();
-    // The tick's refresh shows the lead in its colours too.
-    UpdateClocks();
-}
-
-void frmScoreboard::FollowClock() {
-    const bool running = Count.IsClockRunning(0);
-    tkHomeAd->setRunning(running && AdvantageKey == HomeHolds);
-    tkVisitorAd->setRunning(running && AdvantageKey == GuestHolds);
-}
-
-void frmScoreboard::RefreshAdvantage() {
-    const Seconds home = tkHomeAd->TimeSecValue();
-    const Seconds guest = tkVisitorAd->TimeSecValue();
-    m_homeRiding = home;
-    m_guestRiding = guest;
+void frmScoreboard::ShowAdvantage(Seconds home, Seconds guest) {
     const Seconds lead = home > guest ? home - guest : guest - home;
     tledAd->setGroupDividers(lead > Seconds::FromTenths(599) ? QStringLiteral("60,1")
                                                              : QStringLiteral("1,.1"));
@@ -176,21 +140,13 @@ void frmScoreboard::ShowRidingPoint(Seconds home, Seconds guest) {
     lblGuestRidingPoint->setVisible(point && guest > home);
 }
 
-void frmScoreboard::UpdateAdColors() {
-    UpdateAdColors(tkHomeAd->TimeSecValue(), tkVisitorAd->TimeSecValue());
-}
-
 void frmScoreboard::UpdateAdColors(Seconds home, Seconds guest) {
     const modWrestling& s = Settings;
+    const AdvantageHolder holder = m_match.State().Advantage;
     const int lit = home > guest ? s.HomeColor : (home < guest ? s.VisitorColor : s.LEDTimeColor);
     if (tledAd->LitColor() != lit) tledAd->setLitColor(lit);
-    shpTimeAdHome->setFillColor(AdvantageKey == HomeHolds ? s.HomeColor : s.FormColor);
-    shpTimeAdGuest->setFillColor(AdvantageKey == GuestHolds ? s.VisitorColor : s.FormColor);
+    shpTimeAdHome->setFillColor(holder == AdvantageHolder::Home ? s.HomeColor : s.FormColor);
+    shpTimeAdGuest->setFillColor(holder == AdvantageHolder::Guest ? s.VisitorColor : s.FormColor);
     shpTimeAdHome->setBorderColor(s.LEDBackColor);
     shpTimeAdGuest->setBorderColor(s.LEDBackColor);
-}
-
-void frmScoreboard::ResetAdvantageTimes() {
-    tkHomeAd->SetTimeSec(Seconds());
-    tkVisitorAd->SetTimeSec(Seconds());
 }

@@ -1,96 +1,91 @@
-// The operator's commands, the key routes that lead to them, and typed entry.
+// The key routes from the board's displays to the match, and the board's own commands.
 #include "frmscoreboard.h"
 
 #include "keytable.h"
 #include "lumiseg.h"
 #include "media/wavplayer.h"
 #include "modwrestling.h"
-#include "ruleset.h"
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
-#include <QTimer>
-
-using Tickset::Seconds;
-
 namespace {
-constexpr int ArrowLeft = 37, ArrowUp = 38, ArrowRight = 39, ArrowDown = 40;
-using Side = MedicalTimers::Side;
+constexpr int ArrowLeft = 37, ArrowDown = 40;
 } // namespace
 
 // ---- key routes -------------------------------------------------------------------------
 
 void frmScoreboard::AllKeyPress(int KeyAscii) {
-    if (const std::optional<Command> command = KeyTable::CommandForKey(Settings, KeyAscii))
-        RunCommand(*command);
+    const std::optional<Command> command = KeyTable::CommandForKey(Settings, KeyAscii);
+    if (!command) return;
+    switch (*command) {
+    case Command::SoundBuzzer:
+        return SoundBuzzer();
+    case Command::ShowHelp:
+        return ShowHelp();
+    case Command::ShowOptions:
+        return ShowOptions();
+    default:
+        return m_match.RunCommand(*command);
+    }
 }
 
 void frmScoreboard::AllKeyDown(int KeyCode) {
-    if (KeyCode >= ArrowLeft && KeyCode <= ArrowDown)
-        SetAdvantageKey(KeyCode);
-    else
-        UpdateAdStatus();
+    m_match.AllKeyDown(KeyCode);
 }
 
-void frmScoreboard::RouteKeys(const DigitArray& display, std::function<void(int)> keyPress) {
+void frmScoreboard::KeyDown(int KeyCode) {
+    Match::Batch change(m_match, KeyDownReason(KeyCode));
+    AllKeyDown(KeyCode);
+}
+
+void frmScoreboard::KeyPress(int KeyAscii, std::optional<MatchDisplay> typedOn) {
+    const std::optional<Command> command = KeyTable::CommandForKey(Settings, KeyAscii);
+    if (command && IsViewCommand(*command)) {
+        // The board's own: never inside a change of the match (options may run a while).
+        AllKeyPress(KeyAscii);
+        Match::Batch change(m_match, KeyPressReason(KeyAscii));
+        if (typedOn) m_match.TypeOn(*typedOn, KeyAscii);
+        return;
+    }
+    Match::Batch change(m_match, KeyPressReason(KeyAscii));
+    AllKeyPress(KeyAscii);
+    if (typedOn) m_match.TypeOn(*typedOn, KeyAscii);
+}
+
+void frmScoreboard::RouteKeys(const DigitArray& display, std::optional<MatchDisplay> typedOn) {
     for (Lumiseg* digit : display) {
-        connect(digit, &Lumiseg::KeyDown, this, [this](int keyCode, int) {
-            const QString reason = KeyDownReason(keyCode);
-            AllKeyDown(keyCode);
-            NoteChanges(reason);
-        });
-        connect(digit, &Lumiseg::KeyPress, this, [this, keyPress](int keyAscii) {
-            const QString reason = KeyPressReason(keyAscii);
-            AllKeyPress(keyAscii);
-            keyPress(keyAscii);
-            NoteChanges(reason);
-        });
+        connect(digit, &Lumiseg::KeyDown, this, [this](int keyCode, int) { KeyDown(keyCode); });
+        connect(digit, &Lumiseg::KeyPress, this,
+                [this, typedOn](int keyAscii) { KeyPress(keyAscii, typedOn); });
     }
 }
 
 void frmScoreboard::ConnectKeys() {
-    auto typed = [this](DigitArray& display, int min, int max) {
-        RouteKeys(display, [this, &display, min, max](int k) {
-            ShowDigitsModule.DigitKeyPress(display, k, min, max);
-        });
-    };
-    typed(pledHomeMatch, -1, 99);
-    typed(pledGuestMatch, -1, 99);
-    typed(pledHomeScore, -1, 199);
-    typed(pledGuestScore, -1, 199);
-    typed(pledMatch, -1, 9999);
-    typed(pledWeight, -1, 999);
-    RouteKeys(pledPeriod, [this](int k) { PeriodKeyPress(k); });
-    RouteKeys(pledClock, [this](int k) { ClockKeyPress(k); });
-    connect(tledAd, &Tickset::TimeLED::KeyDown, this, [this](int keyCode, int) {
-        const QString reason = KeyDownReason(keyCode);
-        AllKeyDown(keyCode);
-        NoteChanges(reason);
-    });
-    connect(tledAd, &Tickset::TimeLED::KeyPress, this, [this](int keyAscii) {
-        const QString reason = KeyPressReason(keyAscii);
-        AllKeyPress(keyAscii);
-        TledAdKeyPress(keyAscii);
-        NoteChanges(reason);
-    });
+    RouteKeys(pledHomeMatch, MatchDisplay::HomeMatch);
+    RouteKeys(pledGuestMatch, MatchDisplay::GuestMatch);
+    RouteKeys(pledHomeScore, MatchDisplay::HomeScore);
+    RouteKeys(pledGuestScore, MatchDisplay::GuestScore);
+    RouteKeys(pledMatch, MatchDisplay::Match);
+    RouteKeys(pledWeight, MatchDisplay::Weight);
+    RouteKeys(pledPeriod, MatchDisplay::Period);
+    RouteKeys(pledClock, MatchDisplay::Clock);
     // A medical timer shown over a team score takes no typed entry, but a click may give it
     // the focus; the command keys go on working there.
-    for (Tickset::TimeLED* medical : {tledHomeMedical, tledGuestMedical}) {
-        connect(medical, &Tickset::TimeLED::KeyDown, this, [this](int keyCode, int) {
-            const QString reason = KeyDownReason(keyCode);
-            AllKeyDown(keyCode);
-            NoteChanges(reason);
-        });
-        connect(medical, &Tickset::TimeLED::KeyPress, this, [this](int keyAscii) {
-            const QString reason = KeyPressReason(keyAscii);
-            AllKeyPress(keyAscii);
-            NoteChanges(reason);
-        });
+    const struct {
+        Tickset::TimeLED* display;
+        std::optional<MatchDisplay> typedOn;
+    } times[] = {{tledAd, MatchDisplay::Riding},
+                 {tledHomeMedical, std::nullopt},
+                 {tledGuestMedical, std::nullopt}};
+    for (const auto& t : times) {
+        connect(t.display, &Tickset::TimeLED::KeyDown, this,
+                [this](int keyCode, int) { KeyDown(keyCode); });
+        connect(t.display, &Tickset::TimeLED::KeyPress, this,
+                [this, typedOn = t.typedOn](int keyAscii) { KeyPress(keyAscii, typedOn); });
     }
 }
 
 QString frmScoreboard::KeyDownReason(int KeyCode) const {
-    // Any other key-down only refreshes the clock, which may find it has run out.
+    // Any other key-down only catches the clock up, which may find it has run out.
     return QLatin1String(KeyCode >= ArrowLeft && KeyCode <= ArrowDown ? ChangeReason::Advantage
                                                                       : ChangeReason::RanOut);
 }
@@ -100,99 +95,7 @@ QString frmScoreboard::KeyPressReason(int KeyAscii) const {
     return QLatin1String(command ? CommandName(*command) : ChangeReason::Typed);
 }
 
-void frmScoreboard::NoteChanges(const QString& reason) {
-    MatchState now = CaptureState();
-    if (now == m_announced) return;
-    m_announced = std::move(now);
-    emit MatchChanged(m_announced, reason);
-}
-
-// ---- commands ---------------------------------------------------------------------------
-
-void frmScoreboard::RunCommand(Command command) {
-    switch (command) {
-    case Command::StartStopClock:
-        return StartStopClock();
-    case Command::ResetClock:
-        return ResetClock();
-    case Command::NewMatch:
-        return NewMatch();
-    case Command::NextPeriod:
-        return NextPeriod();
-    case Command::HomePoint:
-        return HomePoint();
-    case Command::GuestPoint:
-        return GuestPoint();
-    case Command::SoundBuzzer:
-        return SoundBuzzer();
-    case Command::ShowHelp:
-        return ShowHelp();
-    case Command::ShowOptions:
-        return ShowOptions();
-    case Command::HomeInjury:
-        return ToggleMedical(Side::Home, MedicalTimer::Injury);
-    case Command::GuestInjury:
-        return ToggleMedical(Side::Guest, MedicalTimer::Injury);
-    case Command::HomeBlood:
-        return ToggleMedical(Side::Home, MedicalTimer::Blood);
-    case Command::GuestBlood:
-        return ToggleMedical(Side::Guest, MedicalTimer::Blood);
-    case Command::HomeRecovery:
-        return ToggleMedical(Side::Home, MedicalTimer::Recovery);
-    case Command::GuestRecovery:
-        return ToggleMedical(Side::Guest, MedicalTimer::Recovery);
-    case Command::HomeHeadNeck:
-        return ToggleMedical(Side::Home, MedicalTimer::HeadNeck);
-    case Command::GuestHeadNeck:
-        return ToggleMedical(Side::Guest, MedicalTimer::HeadNeck);
-    }
-}
-
-void frmScoreboard::StartStopClock() {
-    if (Count.IsClockRunning(0)) {
-        Count.StopClock(0);
-    } else {
-        // The match goes on: every medical stoppage ends.
-        Medical.StopAll();
-        ShowMedical();
-        Count.StartClock(0);
-    }
-    // Arms the tick for the clock's next digit, or stops it.
-    UpdateAdStatus();
-}
-
-void frmScoreboard::ResetClock() {
-    if (Count.IsClockRunning(0)) StartStopClock();
-    PresetClock(Seconds::FromWhole(Count.ClockResetValue));
-}
-
-void frmScoreboard::NewMatch() {
-    Medical.Reset();
-    ShowMedical();
-    ShowDigitsModule.ShowDigits(pledHomeMatch, QStringLiteral("0"), -1, 99);
-    ShowDigitsModule.ShowDigits(pledGuestMatch, QStringLiteral("0"), -1, 99);
-    ResetAdvantageTimes();
-    ShowDigitsModule.ShowDigits(pledPeriod, QStringLiteral("1"), -1, 9);
-    PresetClock(Seconds::FromWhole(Settings.PeriodDuration[1]));
-    NoAdvantage();
-    UpdateClocks();
-}
-
-void frmScoreboard::NextPeriod() {
-    const int before = pledPeriod.front()->Caption();
-    ShowDigitsModule.ShowDigits(pledPeriod, QStringLiteral("+1"), -1, 9);
-    ClearRidingTimeFor(before);
-    PresetPeriodClock();
-    UpdateClocks();
-}
-
-void frmScoreboard::HomePoint() {
-    ShowDigitsModule.ShowDigits(pledHomeMatch, QStringLiteral("+1"), -1, 99);
-}
-
-void frmScoreboard::GuestPoint() {
-    ShowDigitsModule.ShowDigits(pledGuestMatch, QStringLiteral("+1"), -1, 99);
-}
+// ---- the board's own commands -----------------------------------------------------------
 
 void frmScoreboard::SoundBuzzer() {
     Buzzer();
@@ -211,68 +114,4 @@ void frmScoreboard::ShowOptions() {
     CloseBuzzer();
     mmcBuzzer->SetFileName(Settings.BuzzerFile);
     mmcBuzzer->Command(QStringLiteral("Open"));
-}
-
-void frmScoreboard::ToggleMedical(Side side, MedicalTimer timer) {
-    const RuleSet& rules = RuleSets::Get(Settings.RuleSet);
-    if (!MedicalTimers::Offers(rules, timer)) return;
-    if (!Medical.IsShowing(side, timer) && Count.IsClockRunning(0)) StartStopClock();
-    Medical.Toggle(side, timer, rules);
-    ShowMedical();
-    // An allowance already used up runs out at once, as a clock started at zero does.
-    UpdateMedical();
-    RearmTick();
-}
-
-void frmScoreboard::ClearRidingTimeFor(int periodBefore) {
-    const int period = pledPeriod.front()->Caption();
-    if (period == periodBefore) return;
-    for (std::int16_t cleared : RuleSets::Get(Settings.RuleSet).ridingClearedAt)
-        if (cleared != 0 && cleared == period) {
-            ResetAdvantageTimes();
-            RefreshAdvantage();
-            // A lead shown in whole seconds may now show tenths.
-            RearmTick();
-        }
-}
-
-void frmScoreboard::HomeAdvantage() {
-    SetAdvantageKey(ArrowLeft);
-}
-
-void frmScoreboard::GuestAdvantage() {
-    SetAdvantageKey(ArrowRight);
-}
-
-void frmScoreboard::NoAdvantage() {
-    SetAdvantageKey(ArrowUp);
-}
-
-void frmScoreboard::SetAdvantageKey(int KeyCode) {
-    AdvantageKey = KeyCode;
-    UpdateAdStatus();
-}
-
-// ---- typed entry ------------------------------------------------------------------------
-
-void frmScoreboard::PeriodKeyPress(int KeyAscii) {
-    const int before = pledPeriod.front()->Caption();
-    ShowDigitsModule.DigitKeyPress(pledPeriod, KeyAscii, 1, 9);
-    ClearRidingTimeFor(before);
-    PresetPeriodClock();
-}
-
-void frmScoreboard::ClockKeyPress(int KeyAscii) {
-    Count.ClockKeyPress(pledClock, KeyAscii, 3599, 0, 0, shpTime);
-    FollowClock();
-}
-
-void frmScoreboard::TledAdKeyPress(int KeyAscii) {
-    const Seconds v = Count.TimeLedKeyPress(tledAd->objectName(), KeyAscii, 5999);
-    if (v < Seconds()) return;
-    const bool guest = AdvantageKey == ArrowRight;
-    tkHomeAd->SetTimeSec(guest ? Seconds() : v);
-    tkVisitorAd->SetTimeSec(guest ? v : Seconds());
-    FollowClock();
-    UpdateClocks();
 }

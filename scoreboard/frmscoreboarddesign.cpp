@@ -11,7 +11,6 @@
 #include "picturebox.h"
 #include "tickset/factory.h"
 #include "tickset/propertybag.h"
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 #include "twips.h"
 
@@ -178,21 +177,6 @@ void frmScoreboard::CreateControls() {
 }
 
 void frmScoreboard::CreateAdvantageControls() {
-    auto keeper = [this](const char* name) {
-        auto* k = qobject_cast<Tickset::TimeKeeper*>(
-            Tickset::CreateControl(QStringLiteral("Tickset.TimeKeeper"), this));
-        k->setObjectName(QLatin1String(name));
-        Tickset::PropertyBag design;
-        design.Write(QStringLiteral("PCountDirection"), 1, 0);
-        k->ReadProperties(design);
-        k->SetTimeSource(m_platform.Clock);
-        k->hide();
-        Controls.append(k);
-        return k;
-    };
-    tkHomeAd = keeper("tkHomeAd");
-    tkVisitorAd = keeper("tkVisitorAd");
-
     tledAd = qobject_cast<Tickset::TimeLED*>(
         Tickset::CreateControl(QStringLiteral("Tickset.TimeLED"), this));
     tledAd->setObjectName(QStringLiteral("tledAd"));
@@ -272,7 +256,6 @@ void frmScoreboard::UpdateFormColors() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FromBgr(s.FormColor));
     setPalette(palette);
-    ShowClockFace();
     using modColor::SetLedColors;
     SetLedColors(pledHomeScore, s.LEDScoreColor, s);
     SetLedColors(pledGuestScore, s.LEDScoreColor, s);
@@ -298,5 +281,5 @@ void frmScoreboard::UpdateFormColors() {
     SetLabelColor(lblGuestRidingPoint, s.VisitorColor);
     for (PictureBox* frame : Frames())
         frame->setFocusColor(s.TextColor);
-    ShowMedical();
+    ShowMatch();
 }

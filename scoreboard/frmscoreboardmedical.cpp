@@ -4,6 +4,7 @@
 
 #include "modwrestling.h"
 #include "tickset/timeled.h"
+#include "tickset/timesource.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,30 +27,23 @@ QString Caption(MedicalTimer timer) {
 
 } // namespace
 
-bool frmScoreboard::UpdateMedical() {
-    const bool ranOut = Medical.CatchRunOuts();
-    if (ranOut) Buzzer();
-    // A timer that stands shows the same until a command changes it.
-    if (ranOut || Medical.AnyRunning()) ShowMedical();
-    return ranOut;
-}
-
 void frmScoreboard::ShowMedical() {
-    using Side = MedicalTimers::Side;
+    const MatchState& state = m_match.State();
+    const std::int64_t now = m_platform.Clock->NowMs();
     const struct {
-        Side side;
+        const MedicalState& medical;
         Tickset::TimeLED* digits;
         QLabel* caption;
-    } sides[] = {{Side::Home, tledHomeMedical, Label6}, {Side::Guest, tledGuestMedical, Label7}};
+    } sides[] = {{state.HomeMedical, tledHomeMedical, Label6},
+                 {state.GuestMedical, tledGuestMedical, Label7}};
     for (const auto& s : sides) {
-        const MedicalState& m = Medical.State(s.side);
-        if (!m.Showing) {
+        if (!s.medical.Showing) {
             s.caption->setText(tr("Team"));
             s.digits->hide();
             continue;
         }
-        s.caption->setText(Caption(*m.Showing));
-        s.digits->setCaption(Medical.ShownNow(s.side).ToSingle());
+        s.caption->setText(Caption(*s.medical.Showing));
+        s.digits->setCaption(s.medical.ShownAt(now).ToSingle());
         s.digits->show();
     }
 }

@@ -43,9 +43,9 @@ void ShrinkToFit(QLabel* label) {
 } // namespace
 
 frmSplash::frmSplash(modWrestling& settings, SettingsStore& store, Platform platform,
-                     QWidget* parent)
+                     std::function<Match&()> openMatch, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_store(store),
-      m_platform(std::move(platform)) {
+      m_platform(std::move(platform)), m_openMatch(std::move(openMatch)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Tallymat"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -156,7 +156,7 @@ void frmSplash::GoScore() {
     if (m_gone) return;
     m_gone = true;
     // The scoreboard is shown before the splash goes, so the program never has no window.
-    auto* scoreboard = new frmScoreboard(m_settings, m_platform);
+    auto* scoreboard = new frmScoreboard(m_settings, m_platform, m_openMatch());
     StartTrace::Mark("board-built");
     scoreboard->show();
     emit ScoreboardOpened(scoreboard);

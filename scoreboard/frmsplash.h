@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class Match;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -16,8 +19,10 @@ class frmSplash : public QWidget {
     Q_OBJECT
 
 public:
+    // openMatch: the match the scoreboard shows, made when it opens (the settings are loaded
+    // by then).
     frmSplash(modWrestling& settings, SettingsStore& store, Platform platform,
-              QWidget* parent = nullptr);
+              std::function<Match&()> openMatch, QWidget* parent = nullptr);
 
     void GoScore();
     // One line on what the scoreboard will bring back from the journal.
@@ -50,5 +55,6 @@ private:
     modWrestling& m_settings;
     SettingsStore& m_store;
     Platform m_platform;
+    std::function<Match&()> m_openMatch;
     bool m_gone = false;
 };

@@ -1,13 +1,15 @@
 #include "boutexport.h"
 #include "commandline.h"
-#include "feed/followscoreboard.h"
+#include "feed/followmatch.h"
 #include "feed/livefeed.h"
 #include "firstframe.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "journal.h"
+#include "journalwiring.h"
 #include "language/languageloader.h"
 #include "language/shippedlanguages.h"
+#include "match.h"
 #include "matchjournal.h"
 #include "modwrestling.h"
 #include "mqtt/keychainvault.h"
@@ -134,7 +136,13 @@ int main(int argc, char* argv[]) {
     };
     StartTrace::Mark("feed-and-broker");
 
-    auto* splash = new frmSplash(settings, store, platform);
+    // The match is made when the scoreboard opens, from the settings loaded by then; the
+    // board shows it, and the journal, the feed and the broker follow it.
+    std::optional<Match> match;
+    const auto openMatch = [&]() -> Match& {
+        return match.emplace(settings, *platform.Clock, platform.Beep);
+    };
+    auto* splash = new frmSplash(settings, store, platform, openMatch);
     StartTrace::Mark("splash-built");
 
     // Opening the journal (SQLite and its driver) waits until the splash is on the screen,
@@ -154,23 +162,24 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(splash, &frmSplash::ScoreboardOpened, &feed, [&](QWidget* opened) {
         auto* board = qobject_cast<frmScoreboard*>(opened);
-        if (!board) return;
+        if (!board || !match) return;
         StartTrace::MarkFirstFrame(board, "board-shown");
         readJournal();
         MatchJournal::Seams seams;
-        seams.Clock = platform.Clock;
         seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
         seams.Notify = [board, show = platform.ShowMessage](const QString& text) {
             // From the event loop, never from inside a key or a tick.
             QMetaObject::invokeMethod(
                 board, [board, show, text] { show(board, text); }, Qt::QueuedConnection);
         };
-        auto* bouts = new MatchJournal(*journal, *board, seams, restore); // the board's child
+        // The board's child: it lives as long as the board that closes it.
+        auto* bouts = new MatchJournal(*journal, *match, settings, seams, restore, board);
+        WireJournal(*board, *bouts);
         QObject::connect(bouts, &MatchJournal::BoutLogged, &mqtt, &MatPublisher::PublishBout);
         if (!refused.isEmpty()) seams.Notify(refused);
-        FollowScoreboard(feed, *board);
-        QObject::connect(board, &frmScoreboard::MatchChanged, &mqtt, &MatPublisher::PublishMatch);
-        mqtt.PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
+        FollowMatch(feed, *match);
+        QObject::connect(&*match, &Match::Changed, &mqtt, &MatPublisher::PublishMatch);
+        mqtt.PublishMatch(match->State(), QStringLiteral("Opened"));
         StartTrace::Mark("board-followed");
     });
     StartTrace::MarkFirstFrame(splash, "splash-shown");

@@ -5,15 +5,13 @@
 
 #include "clockface.h"
 #include "command.h"
-#include "frmscoreboard.h"
 #include "journal.h"
+#include "match.h"
 #include "modwrestling.h"
 #include "operatorstep.h"
 #include "tickset/timesource.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QShortcut>
 
 #include <array>
 
@@ -40,30 +38,22 @@ qint64 Tenths(Tickset::Seconds s) {
 
 } // namespace
 
-MatchJournal::MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
-                           const std::optional<MatchState>& restore)
-    : QObject(&board), m_journal(journal), m_board(board), m_seams(std::move(seams)) {
-    const MatchState fresh = board.CaptureState();
-    if (restore && *restore != fresh) board.RestoreState(*restore);
-    // The board as it starts is the state the first change can be undone to.
-    const MatchState start = board.CaptureState().FrozenAt(m_seams.Clock->NowMs());
+MatchJournal::MatchJournal(Journal& journal, Match& match, const modWrestling& settings,
+                           Seams seams, const std::optional<MatchState>& restore, QObject* parent)
+    : QObject(parent), m_journal(journal), m_match(match), m_settings(settings),
+      m_seams(std::move(seams)) {
+    if (restore && *restore != match.State())
+        match.Apply(*restore, QLatin1String(ChangeReason::Restored));
+    // The match as it starts is the state the first change can be undone to.
+    const MatchState start = match.State().FrozenAt(NowMs());
     if (start != restore) Commit(start, Opened, false);
     m_last = start;
-    m_shown = board.CaptureState();
+    m_shown = match.State();
     m_matchStartedMs = m_journal.MatchStartedAtMs().value_or(m_seams.WallClockMs());
 
     m_running.setInterval(1000);
     connect(&m_running, &QTimer::timeout, this, &MatchJournal::CommitRunning);
-    connect(&board, &frmScoreboard::MatchChanged, this, &MatchJournal::Follow);
-    board.installEventFilter(this);
-
-    // Keys that type no character, so no command key or typed entry can be affected.
-    auto shortcut = [&](QKeySequence keys, void (MatchJournal::*step)()) {
-        connect(new QShortcut(keys, &board), &QShortcut::activated, this, step);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &MatchJournal::Undo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &MatchJournal::Redo);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &MatchJournal::Redo);
+    connect(&match, &Match::Changed, this, &MatchJournal::Follow);
     TellOperator();
 }
 
@@ -84,23 +74,29 @@ bool MatchJournal::WorthRestoring(const MatchState& s) {
            s.Advantage != AdvantageHolder::None || s.Clock.ResetSeconds != 120;
 }
 
+qint64 MatchJournal::NowMs() const {
+    return m_match.TimeSource().NowMs();
+}
+
 void MatchJournal::Follow(const MatchState& state, const QString& reason) {
-    const qint64 nowMs = m_seams.Clock->NowMs();
+    const qint64 nowMs = NowMs();
     const MatchState frozen = state.FrozenAt(nowMs);
-    const bool undoable = m_applying.isEmpty() && IsUndoable(reason);
-    // The board an instant before the change, so that the change's two states differ only in
+    // Undo and redo are the match put back, not an operator's change.
+    const bool applying = reason == UndoReason || reason == RedoReason;
+    const bool undoable = !applying && IsUndoable(reason);
+    // The match an instant before the change, so that the change's two states differ only in
     // what the operator changed, not in time that ran since the last save.
     std::optional<MatchState> before;
     if (undoable) before = m_shown.FrozenAt(nowMs);
     if (before == m_last) before.reset();
     m_shown = state;
     // Any other change comes between an undo and its redo.
-    if (m_applying.isEmpty()) m_undone.clear();
-    if (reason == Journal::kNewMatchReason && m_applying.isEmpty()) {
+    if (!applying) m_undone.clear();
+    if (reason == Journal::kNewMatchReason) {
         LogBout(before.value_or(m_last));
         m_matchStartedMs = m_seams.WallClockMs();
     }
-    Commit(frozen, m_applying.isEmpty() ? reason : m_applying, undoable, before);
+    Commit(frozen, reason, undoable, before);
     const bool counting =
         state.Clock.Running || state.HomeRiding.Running || state.GuestRiding.Running;
     if (counting && !m_running.isActive()) m_running.start();
@@ -116,7 +112,7 @@ void MatchJournal::Commit(const MatchState& state, const QString& reason, bool u
 }
 
 void MatchJournal::CommitRunning() {
-    const MatchState now = m_board.CaptureState().FrozenAt(m_seams.Clock->NowMs());
+    const MatchState now = m_match.State().FrozenAt(NowMs());
     if (now != m_last) Commit(now, Running, false);
 }
 
@@ -147,20 +143,18 @@ void MatchJournal::Step(bool undo) {
         if (m_seams.Notify) m_seams.Notify(notice);
         return;
     }
-    const MatchState now = m_board.CaptureState();
+    const MatchState now = m_match.State();
     MatchState target =
         undo ? OperatorStep(now, *after, *before) : OperatorStep(now, *before, *after);
-    // A redo of the undo just made, with nothing between: the board as it was before that
+    // A redo of the undo just made, with nothing between: the match as it was before that
     // undo, including what the undo left alone around a running clock. Running counts are
-    // described by their starts, so that board is still right now.
+    // described by their starts, so that state is still right now.
     const Undone undone{change->before, change->after, now};
     if (!undo && !m_undone.empty() && m_undone.back().before == undone.before &&
         m_undone.back().after == undone.after)
         target = m_undone.back().board;
     if (!undo && !m_undone.empty()) m_undone.pop_back();
-    m_applying = name;
-    m_board.RestoreState(target);
-    m_applying.clear();
+    m_match.Apply(target, name);
     if (undo) m_undone.push_back(undone);
 }
 
@@ -176,8 +170,8 @@ void MatchJournal::LogBout(const MatchState& finished) {
     bout.guestScore = Shown(finished.GuestScore);
     bout.homeRidingTenths = Tenths(finished.HomeRiding.Time);
     bout.guestRidingTenths = Tenths(finished.GuestRiding.Time);
-    bout.homeTeam = m_board.Settings.HomeText;
-    bout.guestTeam = m_board.Settings.GuestText;
+    bout.homeTeam = m_settings.HomeText;
+    bout.guestTeam = m_settings.GuestText;
     bout.startedAtMs = m_matchStartedMs;
     bout.endedAtMs = m_seams.WallClockMs();
     m_journal.AddBout(bout);
@@ -185,12 +179,8 @@ void MatchJournal::LogBout(const MatchState& finished) {
     TellOperator();
 }
 
-bool MatchJournal::eventFilter(QObject* watched, QEvent* event) {
-    // Closing with a match in progress logs it as it stands; if it goes on after a restart,
-    // its row is replaced when it finishes.
-    if (watched == &m_board && event->type() == QEvent::Close)
-        LogBout(m_board.CaptureState().FrozenAt(m_seams.Clock->NowMs()));
-    return QObject::eventFilter(watched, event);
+void MatchJournal::LogMatchInProgress() {
+    LogBout(m_match.State().FrozenAt(NowMs()));
 }
 
 void MatchJournal::TellOperator() {

@@ -11,30 +11,29 @@
 #include <vector>
 
 class Journal;
-class frmScoreboard;
-namespace Tickset {
-class TimeSource;
-}
+class Match;
+struct modWrestling;
 
-// Keeps the journal in step with a scoreboard: every change of the match is committed before
+// Keeps the journal in step with the match: every change of the match is committed before
 // the screen shows it, a running clock once a second as well (so a crash costs at most that
-// second), undo and redo go back through the journal's history, and a finished match goes to
-// the bout log. Journal faults reach the operator once each through notify, never the
-// spectators' board. Lives as long as the board (it is the board's child).
+// second), undo and redo put a state from the journal's history back on the match, and a
+// finished match goes to the bout log. It only observes the match; undo is a state applied to
+// the match like any other change. Journal faults reach the operator once each through notify,
+// never the spectators' board.
 class MatchJournal : public QObject {
     Q_OBJECT
 
 public:
     struct Seams {
-        Tickset::TimeSource* Clock = nullptr;       // the board's clock
         std::function<qint64()> WallClockMs;        // for the journal's and the bouts' times
         std::function<void(const QString&)> Notify; // a message to the operator
     };
 
-    // Restores the journalled match onto the freshly loaded board (stopped, as a restart must
-    // leave it) unless it is a fresh board itself, then follows the board.
-    MatchJournal(Journal& journal, frmScoreboard& board, Seams seams,
-                 const std::optional<MatchState>& restore);
+    // Restores the journalled match onto the fresh match (stopped, as a restart must leave it)
+    // unless it is a fresh match itself, then follows the match. settings: the team names a
+    // logged bout carries.
+    MatchJournal(Journal& journal, Match& match, const modWrestling& settings, Seams seams,
+                 const std::optional<MatchState>& restore, QObject* parent = nullptr);
 
     // Ctrl+Z and Ctrl+Y: the operator's last change taken back (or the last undone one made
     // again); time that ran stays as it is (OperatorStep says part by part). A step the
@@ -43,6 +42,9 @@ public:
     void Redo();
     // The once-a-second save while a clock runs: the values it shows now.
     void CommitRunning();
+    // The program closes: a match in progress goes to the bout log as it stands; if it goes on
+    // after a restart, its row is replaced when it finishes.
+    void LogMatchInProgress();
 
     // Whether a change for this reason is one the operator can take back.
     static bool IsUndoable(const QString& reason);
@@ -53,9 +55,6 @@ signals:
     // A finished match, as it went to the bout log (or would have, were the journal off).
     void BoutLogged(const Bout& bout);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Follow(const MatchState& state, const QString& reason);
     void Commit(const MatchState& state, const QString& reason, bool undoable,
@@ -64,21 +63,23 @@ private:
     void LogBout(const MatchState& finished);
     void TellOperator();
 
+    qint64 NowMs() const;
+
     Journal& m_journal;
-    frmScoreboard& m_board;
+    Match& m_match;
+    const modWrestling& m_settings;
     Seams m_seams;
     QTimer m_running;
     MatchState m_last;  // as last committed, running counts frozen
-    MatchState m_shown; // the board as last announced, running counts as they run
+    MatchState m_shown; // the match as last announced, running counts as they run
     // The undos made since the last other change, latest last: the change as the journal
-    // gave it, and the board just before it was undone.
+    // gave it, and the match just before it was undone.
     struct Undone {
         QJsonObject before;
         QJsonObject after;
         MatchState board;
     };
     std::vector<Undone> m_undone;
-    QString m_applying; // "Undo" or "Redo" while one is put on the board
     qint64 m_matchStartedMs = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // What the operator's typed keys ask of the scoreboard, by name; KeyTable binds keys to them.
 enum class Command {
     StartStopClock,
@@ -31,6 +33,22 @@ constexpr const char* CommandName(Command command) {
         "HomeHeadNeck",   "GuestHeadNeck"};
     static_assert(sizeof(names) / sizeof(names[0]) == int(Command::GuestHeadNeck) + 1);
     return names[int(command)];
+}
+
+// The keys help and options keep whatever the settings say; no command key may take them.
+struct FixedBinding {
+    Command command;
+    int key;
+};
+inline constexpr std::array<FixedBinding, 4> FixedBindings{{{Command::ShowHelp, 'h'},
+                                                            {Command::ShowHelp, 'H'},
+                                                            {Command::ShowOptions, 'o'},
+                                                            {Command::ShowOptions, 'O'}}};
+
+// Commands the board carries out itself; every other one changes the match.
+constexpr bool IsViewCommand(Command command) {
+    return command == Command::SoundBuzzer || command == Command::ShowHelp ||
+           command == Command::ShowOptions;
 }
 
 // Why the match changed, besides a command: the journal and undo tell them apart by these.

@@ -1,6 +1,6 @@
 #include "keyrules.h"
 
-#include "keytable.h"
+#include "command.h"
 
 #include <algorithm>
 #include <array>
@@ -21,9 +21,8 @@ bool IsTypedEntryKey(int code) {
 }
 
 bool IsReservedKey(int code) {
-    const std::span<const int> fixed = KeyTable::FixedKeys();
     return IsTypedEntryKey(code) || code == Equals || code == CtrlY || code == CtrlZ ||
-           std::ranges::find(fixed, code) != fixed.end();
+           std::ranges::find(FixedBindings, code, &FixedBinding::key) != FixedBindings.end();
 }
 
 bool IsBindableKey(int code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bout.h"
+#include "command.h"
 #include "journalfault.h"
 
 #include <QJsonObject>
@@ -47,7 +48,7 @@ class QSqlError;
 class Journal {
 public:
     // The reason that marks a commit as the start of a new match.
-    static constexpr QLatin1String kNewMatchReason{"NewMatch"};
+    static constexpr QLatin1String kNewMatchReason{CommandName(Command::NewMatch)};
     // The reason of a save of running counts, which no operator made.
     static constexpr QLatin1String kRunningReason{"Running"};
 

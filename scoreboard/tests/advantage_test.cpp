@@ -1,44 +1,43 @@
 // Riding time: the keepers run with the match clock for the side holding the advantage.
 #include "scoreboardfixture.h"
 
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
 using Tickset::Seconds;
 
 class AdvantageTest : public ScoreboardTest {
 protected:
-    QWidget* Clock() const { return board->pledClock.front(); }
-    void Arrow(Qt::Key key) { QTest::keyClick(board->pledMatch.front(), key); }
-    Seconds Home() const { return board->tkHomeAd->TimeSecValue(); }
-    Seconds Guest() const { return board->tkVisitorAd->TimeSecValue(); }
+    QWidget* Clock() const { return Digits("pledClock").front(); }
+    void Arrow(Qt::Key key) { QTest::keyClick(Digits("pledMatch").front(), key); }
+    Seconds Home() const { return State().HomeRiding.ShownAt(clock.NowMs()); }
+    Seconds Guest() const { return State().GuestRiding.ShownAt(clock.NowMs()); }
     static Seconds S(int tenths) { return Seconds::FromTenths(tenths); }
 };
 
 TEST_F(AdvantageTest, AfterLoadNobodyHoldsItAndTheLeadIsZero) {
     EXPECT_EQ(Home(), Seconds());
     EXPECT_EQ(Guest(), Seconds());
-    EXPECT_FALSE(board->tkHomeAd->Running());
-    EXPECT_EQ(board->tledAd->GroupDividers(), QStringLiteral("1,.1"));
-    EXPECT_EQ(board->tledAd->LitColor(), settings.LEDTimeColor);
-    EXPECT_EQ(board->tledAd->SeparatorColor(), settings.TextColor);
-    EXPECT_EQ(board->shpTimeAdHome->FillColor(), settings.FormColor);
-    EXPECT_EQ(board->shpTimeAdGuest->FillColor(), settings.FormColor);
-    EXPECT_EQ(board->shpTimeAdHome->BorderColor(), settings.LEDBackColor);
+    EXPECT_FALSE(State().HomeRiding.Running);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->GroupDividers(), QStringLiteral("1,.1"));
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->LitColor(), settings.LEDTimeColor);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->SeparatorColor(), settings.TextColor);
+    EXPECT_EQ(Child<Shape>("shpTimeAdHome")->FillColor(), settings.FormColor);
+    EXPECT_EQ(Child<Shape>("shpTimeAdGuest")->FillColor(), settings.FormColor);
+    EXPECT_EQ(Child<Shape>("shpTimeAdHome")->BorderColor(), settings.LEDBackColor);
 }
 
 TEST_F(AdvantageTest, TheHolderCountsOnlyWhileTheClockRuns) {
     Arrow(Qt::Key_Left);
-    EXPECT_EQ(board->shpTimeAdHome->FillColor(), settings.HomeColor);
+    EXPECT_EQ(Child<Shape>("shpTimeAdHome")->FillColor(), settings.HomeColor);
     Tick(5000);
     EXPECT_EQ(Home(), Seconds()) << "no time accrues while the clock stands";
     Type(Clock(), QStringLiteral("s"));
-    EXPECT_TRUE(board->tkHomeAd->Running());
-    EXPECT_FALSE(board->tkVisitorAd->Running());
+    EXPECT_TRUE(State().HomeRiding.Running);
+    EXPECT_FALSE(State().GuestRiding.Running);
     Tick(3000);
     EXPECT_EQ(Home(), S(30));
-    EXPECT_FLOAT_EQ(board->tledAd->Caption(), 3.0f);
-    EXPECT_EQ(board->tledAd->LitColor(), settings.HomeColor);
+    EXPECT_FLOAT_EQ(Child<Tickset::TimeLED>("tledAd")->Caption(), 3.0f);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->LitColor(), settings.HomeColor);
     Type(Clock(), QStringLiteral("s"));
     Tick(4000);
     EXPECT_EQ(Home(), S(30));
@@ -49,15 +48,15 @@ TEST_F(AdvantageTest, SwitchingSidesWhileRunningHandsOverAtTheKey) {
     Arrow(Qt::Key_Left);
     Tick(2000);
     Arrow(Qt::Key_Right);
-    EXPECT_FALSE(board->tkHomeAd->Running());
-    EXPECT_TRUE(board->tkVisitorAd->Running());
-    EXPECT_EQ(board->shpTimeAdHome->FillColor(), settings.FormColor);
-    EXPECT_EQ(board->shpTimeAdGuest->FillColor(), settings.VisitorColor);
+    EXPECT_FALSE(State().HomeRiding.Running);
+    EXPECT_TRUE(State().GuestRiding.Running);
+    EXPECT_EQ(Child<Shape>("shpTimeAdHome")->FillColor(), settings.FormColor);
+    EXPECT_EQ(Child<Shape>("shpTimeAdGuest")->FillColor(), settings.VisitorColor);
     Tick(5000);
     EXPECT_EQ(Home(), S(20));
     EXPECT_EQ(Guest(), S(50));
-    EXPECT_EQ(board->tledAd->LitColor(), settings.VisitorColor);
-    EXPECT_FLOAT_EQ(board->tledAd->Caption(), 3.0f);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->LitColor(), settings.VisitorColor);
+    EXPECT_FLOAT_EQ(Child<Tickset::TimeLED>("tledAd")->Caption(), 3.0f);
     Arrow(Qt::Key_Down);
     Tick(5000);
     EXPECT_EQ(Guest(), S(50));
@@ -69,8 +68,8 @@ TEST_F(AdvantageTest, RunningOutStopsTheKeeperWithTheClock) {
     Arrow(Qt::Key_Left);
     for (int i = 0; i < 200; ++i)
         Tick(40);
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
-    EXPECT_FALSE(board->tkHomeAd->Running());
+    EXPECT_FALSE(State().Clock.Running);
+    EXPECT_FALSE(State().HomeRiding.Running);
     EXPECT_EQ(Home(), S(50));
     Tick(10'000);
     EXPECT_EQ(Home(), S(50));
@@ -100,10 +99,11 @@ TEST_F(AdvantageTest, ALateTickCreditsNoRidingTimePastZero) {
             Arrow(Qt::Key_Left);
         }
         Tick(c.lateMs);
-        EXPECT_FALSE(board->Count.IsClockRunning(0)) << c.name;
-        EXPECT_FALSE(board->tkHomeAd->Running()) << c.name;
+        EXPECT_FALSE(State().Clock.Running) << c.name;
+        EXPECT_FALSE(State().HomeRiding.Running) << c.name;
         EXPECT_EQ(Home(), S(c.expectTenths)) << c.name;
-        EXPECT_FLOAT_EQ(board->tledAd->Caption(), c.expectTenths / 10.0f) << c.name;
+        EXPECT_FLOAT_EQ(Child<Tickset::TimeLED>("tledAd")->Caption(), c.expectTenths / 10.0f)
+            << c.name;
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(AdvantageTest, EveryPresetOfTheClockStopsTheKeepers) {
         Arrow(Qt::Key_Right);
         Tick(1000);
         Type(Clock(), QString::fromLatin1(keys));
-        EXPECT_FALSE(board->tkVisitorAd->Running()) << keys;
+        EXPECT_FALSE(State().GuestRiding.Running) << keys;
         Tick(5000);
         EXPECT_EQ(Guest(), S(10)) << keys;
     }
@@ -123,8 +123,8 @@ TEST_F(AdvantageTest, EveryPresetOfTheClockStopsTheKeepers) {
     Type(Clock(), QStringLiteral("s"));
     Arrow(Qt::Key_Right);
     Tick(1000);
-    Type(board->pledPeriod.front(), QStringLiteral("3"));
-    EXPECT_FALSE(board->tkVisitorAd->Running()) << "a key on the period display";
+    Type(Digits("pledPeriod").front(), QStringLiteral("3"));
+    EXPECT_FALSE(State().GuestRiding.Running) << "a key on the period display";
 }
 
 TEST_F(AdvantageTest, ATypedLeadGoesToTheHolderAndClearsTheOther) {
@@ -138,11 +138,11 @@ TEST_F(AdvantageTest, ATypedLeadGoesToTheHolderAndClearsTheOther) {
     for (const auto& c : cases) {
         Open();
         Arrow(c.arrow);
-        Type(board->tledAd, QStringLiteral("1.30\r"));
+        Type(Child<Tickset::TimeLED>("tledAd"), QStringLiteral("1.30\r"));
         EXPECT_EQ(Home(), S(c.home));
         EXPECT_EQ(Guest(), S(c.guest));
         EXPECT_EQ(beeps, 1);
-        EXPECT_EQ(board->tledAd->GroupDividers(), QStringLiteral("60,1"));
+        EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->GroupDividers(), QStringLiteral("60,1"));
     }
 }
 
@@ -150,20 +150,20 @@ TEST_F(AdvantageTest, ATypedLeadKeepsCountingWhileTheClockRuns) {
     Type(Clock(), QStringLiteral("s"));
     Arrow(Qt::Key_Left);
     Tick(1000);
-    Type(board->tledAd, QStringLiteral("1.30\r"));
-    EXPECT_TRUE(board->tkHomeAd->Running());
+    Type(Child<Tickset::TimeLED>("tledAd"), QStringLiteral("1.30\r"));
+    EXPECT_TRUE(State().HomeRiding.Running);
     Tick(2000);
     EXPECT_EQ(Home(), S(920));
 }
 
 TEST_F(AdvantageTest, ALeadOfAMinuteSwitchesToMinutesAndSeconds) {
-    Type(board->tledAd, QStringLiteral(".59\r"));
+    Type(Child<Tickset::TimeLED>("tledAd"), QStringLiteral(".59\r"));
     Type(Clock(), QStringLiteral("s"));
     Arrow(Qt::Key_Left);
     Tick(900);
-    EXPECT_EQ(board->tledAd->GroupDividers(), QStringLiteral("1,.1")); // 59.9
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->GroupDividers(), QStringLiteral("1,.1")); // 59.9
     Tick(100);
-    EXPECT_EQ(board->tledAd->GroupDividers(), QStringLiteral("60,1")); // 60.0
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->GroupDividers(), QStringLiteral("60,1")); // 60.0
 }
 
 TEST_F(AdvantageTest, NewMatchClearsTheTimesAndTheHolder) {
@@ -172,8 +172,8 @@ TEST_F(AdvantageTest, NewMatchClearsTheTimesAndTheHolder) {
     Tick(4000);
     Type(Clock(), QStringLiteral("m"));
     EXPECT_EQ(Home(), Seconds());
-    EXPECT_EQ(board->AdvantageKey, 38);
-    EXPECT_FALSE(board->tkHomeAd->Running());
-    EXPECT_EQ(board->tledAd->LitColor(), settings.LEDTimeColor);
-    EXPECT_EQ(board->shpTimeAdHome->FillColor(), settings.FormColor);
+    EXPECT_EQ(State().Advantage, AdvantageHolder::None);
+    EXPECT_FALSE(State().HomeRiding.Running);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->LitColor(), settings.LEDTimeColor);
+    EXPECT_EQ(Child<Shape>("shpTimeAdHome")->FillColor(), settings.FormColor);
 }

@@ -4,11 +4,12 @@
 // flushed; the test kills it with SIGKILL at random moments and compares the journal.
 //
 //   board_crash_driver FOLDER SEED
+#include "fakewavplayer.h"
 #include "frmscoreboard.h"
 #include "journal.h"
 #include "lumiseg.h"
+#include "match.h"
 #include "matchjournal.h"
-#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     p.Clock = &clock;
     p.Beep = [] {};
     p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new FakeWavPlayer(parent); };
-    frmScoreboard board(settings, p);
+    Match match(settings, clock);
+    frmScoreboard board(settings, p, match);
     board.setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto print = [&clock](const char* what, const MatchState& state) {
@@ -48,28 +50,26 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     // Connected before and after the journal's own slot, so they run around its commit.
-    QObject::connect(&board, &frmScoreboard::MatchChanged,
-                     [&](const MatchState& s) { print("try", s); });
+    QObject::connect(&match, &Match::Changed, [&](const MatchState& s) { print("try", s); });
     MatchJournal::Seams seams;
-    seams.Clock = &clock;
     seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     seams.Notify = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     // Opening commits the board as it starts, unless that is the journalled match.
     const std::optional<MatchState> restore = JournalledMatch(journal, nullptr);
-    print("try", restore ? *restore : board.CaptureState());
-    auto* follower = new MatchJournal(journal, board, seams, restore);
-    print("done", board.CaptureState());
-    QObject::connect(&board, &frmScoreboard::MatchChanged,
-                     [&](const MatchState& s) { print("done", s); });
+    print("try", restore ? *restore : match.State());
+    auto* follower = new MatchJournal(journal, match, settings, seams, restore, &board);
+    print("done", match.State());
+    QObject::connect(&match, &Match::Changed, [&](const MatchState& s) { print("done", s); });
 
     std::mt19937_64 rng(std::strtoull(argv[2], nullptr, 10));
-    const DigitArray* displays[] = {&board.pledHomeMatch, &board.pledGuestMatch, &board.pledClock,
-                                    &board.pledMatch,     &board.pledPeriod,     &board.pledWeight,
-                                    &board.pledHomeScore, &board.pledGuestScore};
+    QList<QWidget*> displays;
+    for (const char* name : {"pledHomeMatch", "pledGuestMatch", "pledClock", "pledMatch",
+                             "pledPeriod", "pledWeight", "pledHomeScore", "pledGuestScore"})
+        displays.append(board.findChild<Lumiseg*>(QLatin1String(name)));
     const char keys[] = "qwpmrs c0123456789+-.\r";
     const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up};
     for (;;) {
-        QWidget* target = displays[rng() % std::size(displays)]->front();
+        QWidget* target = displays[qsizetype(rng() % std::size(displays))];
         switch (rng() % 12) {
         case 0:
             QTest::keyClick(target, arrows[rng() % std::size(arrows)]);
@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
         case 2:
             follower->Redo();
             break;
-        case 3: // the once-a-second save, which is no MatchChanged
-            print("try", board.CaptureState());
+        case 3: // the once-a-second save, which is no change of the match
+            print("try", match.State());
             follower->CommitRunning();
-            print("done", board.CaptureState());
+            print("done", match.State());
             break;
         default:
             QTest::keyClick(target, keys[rng() % (std::size(keys) - 1)]);

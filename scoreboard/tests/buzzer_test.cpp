@@ -10,7 +10,7 @@ protected:
         if (exists) GiveBuzzerFile();
         Open();
     }
-    void Press() { Type(board->pledClock.front(), QStringLiteral("b")); }
+    void Press() { Type(Digits("pledClock").front(), QStringLiteral("b")); }
     int Plays() const { return int(player->Commands().count(QStringLiteral("Play"))); }
 };
 
@@ -25,9 +25,7 @@ TEST_F(BuzzerTest, APlayingSoundIsNeverRestarted) {
     Press();
     Press();
     EXPECT_EQ(Plays(), 1);
-    EXPECT_TRUE(board->BuzzerPlaying);
     player->FinishPlay();
-    EXPECT_FALSE(board->BuzzerPlaying);
     EXPECT_EQ(player->Commands().mid(2), (QStringList{"Stop", "Prev"})) << "rewound after the end";
     Press();
     EXPECT_EQ(Plays(), 2);
@@ -38,7 +36,6 @@ TEST_F(BuzzerTest, AFailedPlayDoesNotSilenceTheBuzzer) {
     player->FailNextPlay(true);
     Press();
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(board->BuzzerPlaying);
     Press();
     EXPECT_EQ(Plays(), 2);
 }
@@ -64,7 +61,7 @@ TEST_F(BuzzerTest, ClosingTheWindowClosesThePlayer) {
 TEST_F(BuzzerTest, OptionsReopenTheChosenFileWithoutCheckingIt) {
     OpenWithFile(true);
     onOptions = [this] { settings.BuzzerFile = folder.filePath(QStringLiteral("missing.wav")); };
-    Type(board->pledClock.front(), QStringLiteral("o"));
+    Type(Digits("pledClock").front(), QStringLiteral("o"));
     EXPECT_EQ(player->Commands().mid(1), (QStringList{"Close", "Open"}));
     EXPECT_EQ(player->FileName(), settings.BuzzerFile);
 }

@@ -9,13 +9,13 @@ protected:
         GiveBuzzerFile(QStringLiteral("buzzer.wav"));
         Open();
     }
-    QWidget* Clock() const { return board->pledClock.front(); }
+    QWidget* Clock() const { return Digits("pledClock").front(); }
     int Plays() const { return int(player->Commands().count(QStringLiteral("Play"))); }
 };
 
 TEST_F(ClockTest, CountsDownToTheTenthAndSoundsOnceAtZero) {
     Type(Clock(), QStringLiteral("s"));
-    EXPECT_TRUE(board->tmrClock1->isActive());
+    EXPECT_TRUE(board->NextTickMs().has_value());
     EXPECT_EQ(board->NextTickMs(), clock.NowMs() + 1000) << "wakes when 1:59 is due";
     const struct {
         int advanceMs;
@@ -30,8 +30,8 @@ TEST_F(ClockTest, CountsDownToTheTenthAndSoundsOnceAtZero) {
     Tick(100);
     EXPECT_EQ(ClockShown(), QStringLiteral("_0.0_"));
     EXPECT_EQ(Plays(), 1);
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
-    EXPECT_FALSE(board->tmrClock1->isActive());
+    EXPECT_FALSE(State().Clock.Running);
+    EXPECT_FALSE(board->NextTickMs().has_value());
     Tick(100);
     EXPECT_EQ(Plays(), 1) << "a stopped clock at zero stays silent";
 }
@@ -48,21 +48,21 @@ TEST_F(ClockTest, StoppingShowsTheLastRefreshAndStopsTheTimer) {
     Tick(65'000);
     clock.AdvanceMs(30);
     Type(Clock(), QStringLiteral("s"));
-    EXPECT_FALSE(board->tmrClock1->isActive());
-    EXPECT_EQ(board->Count.GetClockTime(0), Tickset::Seconds::FromWhole(55));
+    EXPECT_FALSE(board->NextTickMs().has_value());
+    EXPECT_EQ(match->GetClockTime(), Tickset::Seconds::FromWhole(55));
     clock.AdvanceMs(10'000);
-    board->UpdateClocks();
+    board->OnTick();
     EXPECT_EQ(ClockShown(), QStringLiteral("55.0_"));
 }
 
 TEST_F(ClockTest, StartingAtZeroSoundsAtOnceAndStops) {
     Type(Clock(), QStringLiteral("\r")); // nothing typed: 0 s
     EXPECT_EQ(ClockShown(), QStringLiteral("_0.0_"));
-    EXPECT_EQ(board->Count.ClockResetValue, 0);
+    EXPECT_EQ(State().Clock.ResetSeconds, 0);
     Type(Clock(), QStringLiteral("s"));
     EXPECT_EQ(Plays(), 1);
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
-    EXPECT_FALSE(board->tmrClock1->isActive());
+    EXPECT_FALSE(State().Clock.Running);
+    EXPECT_FALSE(board->NextTickMs().has_value());
 }
 
 TEST_F(ClockTest, TypedTimesAreAcceptedOrDropped) {
@@ -78,7 +78,8 @@ TEST_F(ClockTest, TypedTimesAreAcceptedOrDropped) {
         Type(Clock(), QString::fromLatin1(c.keys));
         EXPECT_EQ(ClockShown(), QString::fromLatin1(c.shows)) << c.keys;
         EXPECT_EQ(beeps, c.beeps) << c.keys;
-        EXPECT_TRUE(board->Count.EntryBuffer[0].isEmpty());
+        Type(Clock(), QStringLiteral(".5\r"));
+        EXPECT_EQ(ClockShown(), QStringLiteral("_5.0_")) << c.keys << ": the entry starts afresh";
     }
 }
 
@@ -86,13 +87,13 @@ TEST_F(ClockTest, AnAcceptedTimeStopsTheClockAndBecomesTheResetValue) {
     Type(Clock(), QStringLiteral("s"));
     Tick(3000);
     Type(Clock(), QStringLiteral("1.30\r"));
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
+    EXPECT_FALSE(State().Clock.Running);
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:30"));
     Type(Clock(), QStringLiteral("s"));
     Tick(10'000);
     Type(Clock(), QStringLiteral("r"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:30"));
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
+    EXPECT_FALSE(State().Clock.Running);
 }
 
 TEST_F(ClockTest, ResetReturnsToTwoMinutesUntilATimeIsTyped) {
@@ -102,13 +103,13 @@ TEST_F(ClockTest, ResetReturnsToTwoMinutesUntilATimeIsTyped) {
     Type(Clock(), QStringLiteral("s"));
     Tick(5000);
     Type(Clock(), QStringLiteral("r"));
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
-    EXPECT_FALSE(board->tmrClock1->isActive());
+    EXPECT_FALSE(State().Clock.Running);
+    EXPECT_FALSE(board->NextTickMs().has_value());
     EXPECT_EQ(ClockShown(), QStringLiteral("_2:00"));
 }
 
 TEST_F(ClockTest, TypingIntoTheClockAlsoRunsCommands) {
     Type(Clock(), QStringLiteral("1q\r"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:00"));
 }

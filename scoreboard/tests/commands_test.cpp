@@ -4,132 +4,140 @@
 #include <QApplication>
 
 TEST_F(ScoreboardTest, LoadLeavesTheBoardReadyForAMatch) {
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
-    EXPECT_EQ(Shown(board->pledGuestMatch), QStringLiteral("_0"));
-    EXPECT_EQ(Shown(board->pledPeriod), QStringLiteral("1"));
-    EXPECT_EQ(Shown(board->pledHomeScore), QStringLiteral("__0"));
-    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("___0"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledGuestMatch")), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledPeriod")), QStringLiteral("1"));
+    EXPECT_EQ(Shown(Digits("pledHomeScore")), QStringLiteral("__0"));
+    EXPECT_EQ(Shown(Digits("pledMatch")), QStringLiteral("___0"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_2:00"));
-    EXPECT_EQ(board->Count.ClockResetValue, 120);
-    EXPECT_EQ(board->AdvantageKey, 38);
-    EXPECT_FALSE(board->tmrClock1->isActive());
+    EXPECT_EQ(State().Clock.ResetSeconds, 120);
+    EXPECT_EQ(State().Advantage, AdvantageHolder::None);
+    EXPECT_FALSE(board->NextTickMs().has_value());
     EXPECT_EQ(board->windowTitle(), QStringLiteral("Tallymat"));
 }
 
 TEST_F(ScoreboardTest, CommandKeysAreComparedExactly) {
-    QWidget* weight = board->pledWeight.front();
+    QWidget* weight = Digits("pledWeight").front();
     Type(weight, QStringLiteral("S"));
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
+    EXPECT_FALSE(State().Clock.Running);
     Type(weight, QStringLiteral("Q"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_0"));
     Type(weight, QStringLiteral("s"));
-    EXPECT_TRUE(board->Count.IsClockRunning(0));
+    EXPECT_TRUE(State().Clock.Running);
     Type(weight, QStringLiteral("qqw"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    EXPECT_EQ(Shown(board->pledGuestMatch), QStringLiteral("_1"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledGuestMatch")), QStringLiteral("_1"));
 }
 
 TEST_F(ScoreboardTest, HelpAndOptionsAnswerBothCases) {
-    Type(board->pledClock.front(), QStringLiteral("hHoO"));
+    Type(Digits("pledClock").front(), QStringLiteral("hHoO"));
     EXPECT_EQ(helpShown, 2);
     EXPECT_EQ(optionsShown, 2);
 }
 
 TEST_F(ScoreboardTest, OnlyTheFirstCommandOfAKeyRuns) {
     settings.ResetPeriodKey = 'q'; // also the home point key, which comes later
-    Type(board->pledWeight.front(), QStringLiteral("q"));
-    EXPECT_EQ(Shown(board->pledPeriod), QStringLiteral("2"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
+    Type(Digits("pledWeight").front(), QStringLiteral("q"));
+    EXPECT_EQ(Shown(Digits("pledPeriod")), QStringLiteral("2"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_0"));
 
     settings.Home1Key = 'h'; // takes the key away from help
-    Type(board->pledWeight.front(), QStringLiteral("h"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
+    Type(Digits("pledWeight").front(), QStringLiteral("h"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
     EXPECT_EQ(helpShown, 0);
 }
 
 TEST_F(ScoreboardTest, ACommandDigitTypedIntoADisplayDoesBoth) {
     settings.Home1Key = '5';
-    Type(board->pledWeight.front(), QStringLiteral("5\r"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
-    EXPECT_EQ(Shown(board->pledWeight), QStringLiteral("__5"));
+    Type(Digits("pledWeight").front(), QStringLiteral("5\r"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
+    EXPECT_EQ(Shown(Digits("pledWeight")), QStringLiteral("__5"));
 }
 
 TEST_F(ScoreboardTest, NewMatchClearsTheMatchButNotTheMeet) {
-    Type(board->pledHomeScore.front(), QStringLiteral("12\r"));
-    Type(board->pledMatch.front(), QStringLiteral("7\r"));
-    Type(board->pledWeight.front(), QStringLiteral("145\rqqwpp"));
+    Type(Digits("pledHomeScore").front(), QStringLiteral("12\r"));
+    Type(Digits("pledMatch").front(), QStringLiteral("7\r"));
+    Type(Digits("pledWeight").front(), QStringLiteral("145\rqqwpp"));
     settings.PeriodDuration[1] = 90;
-    Type(board->pledWeight.front(), QStringLiteral("m"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
-    EXPECT_EQ(Shown(board->pledGuestMatch), QStringLiteral("_0"));
-    EXPECT_EQ(Shown(board->pledPeriod), QStringLiteral("1"));
+    Type(Digits("pledWeight").front(), QStringLiteral("m"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledGuestMatch")), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledPeriod")), QStringLiteral("1"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:30"));
-    EXPECT_EQ(Shown(board->pledHomeScore), QStringLiteral("_12"));
-    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("___7"));
-    EXPECT_EQ(Shown(board->pledWeight), QStringLiteral("145"));
+    EXPECT_EQ(Shown(Digits("pledHomeScore")), QStringLiteral("_12"));
+    EXPECT_EQ(Shown(Digits("pledMatch")), QStringLiteral("___7"));
+    EXPECT_EQ(Shown(Digits("pledWeight")), QStringLiteral("145"));
 }
 
 TEST_F(ScoreboardTest, NextPeriodPresetsTheClockAndStopsAtNine) {
-    Type(board->pledClock.front(), QStringLiteral("p"));
-    EXPECT_EQ(Shown(board->pledPeriod), QStringLiteral("2"));
-    Type(board->pledClock.front(), QStringLiteral("pp"));
+    Type(Digits("pledClock").front(), QStringLiteral("p"));
+    EXPECT_EQ(Shown(Digits("pledPeriod")), QStringLiteral("2"));
+    Type(Digits("pledClock").front(), QStringLiteral("pp"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:00")); // period 4
-    Type(board->pledClock.front(), QStringLiteral("ppppppp"));
-    EXPECT_EQ(Shown(board->pledPeriod), QStringLiteral("9"));
+    Type(Digits("pledClock").front(), QStringLiteral("ppppppp"));
+    EXPECT_EQ(Shown(Digits("pledPeriod")), QStringLiteral("9"));
     EXPECT_EQ(ClockShown(), QStringLiteral("30.0_"));
 }
 
 TEST_F(ScoreboardTest, MatchPointsStopAtNinetyNine) {
-    Type(board->pledHomeMatch.front(), QStringLiteral("98\rqqq"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("99"));
+    Type(Digits("pledHomeMatch").front(), QStringLiteral("98\rqqq"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("99"));
 }
 
 TEST_F(ScoreboardTest, EveryKeyOnThePeriodDisplayPresetsTheClock) {
-    Type(board->pledPeriod.front(), QStringLiteral("4"));
+    Type(Digits("pledPeriod").front(), QStringLiteral("4"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:00"));
-    Type(board->pledPeriod.front(), QStringLiteral("s"));
-    EXPECT_FALSE(board->Count.IsClockRunning(0)) << "started, then preset (stopped) at once";
-    Type(board->pledClock.front(), QStringLiteral("s"));
+    Type(Digits("pledPeriod").front(), QStringLiteral("s"));
+    EXPECT_FALSE(State().Clock.Running) << "started, then preset (stopped) at once";
+    Type(Digits("pledClock").front(), QStringLiteral("s"));
     Tick(5000);
     EXPECT_EQ(ClockShown(), QStringLiteral("55.0_"));
-    Type(board->pledPeriod.front(), QStringLiteral("q"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
+    Type(Digits("pledPeriod").front(), QStringLiteral("q"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:00"));
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
+    EXPECT_FALSE(State().Clock.Running);
 }
 
 TEST_F(ScoreboardTest, ArrowKeysChooseTheAdvantageFromAnyDisplay) {
     const struct {
         Qt::Key key;
-        int code;
-    } arrows[] = {{Qt::Key_Left, 37}, {Qt::Key_Right, 39}, {Qt::Key_Down, 40}, {Qt::Key_Up, 38}};
+        AdvantageHolder holder;
+    } arrows[] = {{Qt::Key_Left, AdvantageHolder::Home},
+                  {Qt::Key_Right, AdvantageHolder::Guest},
+                  {Qt::Key_Down, AdvantageHolder::None},
+                  {Qt::Key_Left, AdvantageHolder::Home},
+                  {Qt::Key_Up, AdvantageHolder::None}};
     for (const auto& a : arrows) {
-        QTest::keyClick(board->pledMatch.front(), a.key);
-        EXPECT_EQ(board->AdvantageKey, a.code);
+        QTest::keyClick(Digits("pledMatch").front(), a.key);
+        EXPECT_EQ(State().Advantage, a.holder);
+        EXPECT_EQ(Child<Shape>("shpTimeAdHome")->FillColor() == settings.HomeColor,
+                  a.holder == AdvantageHolder::Home);
+        EXPECT_EQ(Child<Shape>("shpTimeAdGuest")->FillColor() == settings.VisitorColor,
+                  a.holder == AdvantageHolder::Guest);
     }
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Shift);
-    EXPECT_EQ(board->AdvantageKey, 37) << "other keys leave the holder";
-    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("___0")) << "arrows type nothing";
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Left);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Shift);
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Home) << "other keys leave the holder";
+    EXPECT_EQ(Shown(Digits("pledMatch")), QStringLiteral("___0")) << "arrows type nothing";
 }
 
 TEST_F(ScoreboardTest, TheWindowHearsKeysWhenNoControlHasTheFocus) {
     QTest::keyClick(board.data(), 'q');
     QTest::keyClick(board.data(), Qt::Key_Right);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
-    EXPECT_EQ(board->AdvantageKey, 39);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Guest);
 }
 
 TEST_F(ScoreboardTest, FramesHandTheFocusToTheirFirstDigit) {
     board->show();
     QApplication::setActiveWindow(board);
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
-    EXPECT_EQ(QApplication::focusWidget(), board->pledClock.front()) << "activation";
-    EXPECT_TRUE(board->picClock->FocusMarked());
-    board->picWeight->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(QApplication::focusWidget(), board->pledWeight.front());
-    EXPECT_TRUE(board->picWeight->FocusMarked()) << "the operator sees where keys go";
-    EXPECT_FALSE(board->picClock->FocusMarked());
-    board->picGuestScore->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(QApplication::focusWidget(), board->pledGuestScore.front());
+    EXPECT_EQ(QApplication::focusWidget(), Digits("pledClock").front()) << "activation";
+    EXPECT_TRUE(Child<PictureBox>("picClock")->FocusMarked());
+    Child<PictureBox>("picWeight")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), Digits("pledWeight").front());
+    EXPECT_TRUE(Child<PictureBox>("picWeight")->FocusMarked()) << "the operator sees where keys go";
+    EXPECT_FALSE(Child<PictureBox>("picClock")->FocusMarked());
+    Child<PictureBox>("picGuestScore")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), Digits("pledGuestScore").front());
 }

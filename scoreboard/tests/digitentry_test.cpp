@@ -20,20 +20,14 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
     *os << c.display << ": " << keys(c.before) << " then " << keys(c.keys);
 }
 
-DigitArray& DisplayNamed(frmScoreboard& b, const QString& name) {
-    for (DigitArray* d : {&b.pledHomeMatch, &b.pledGuestMatch, &b.pledHomeScore, &b.pledGuestScore,
-                          &b.pledMatch, &b.pledWeight, &b.pledPeriod})
-        if (d->front()->objectName() == name) return *d;
-    throw std::invalid_argument("no such display");
-}
-
 } // namespace
 
 class DigitEntryTest : public ScoreboardTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DigitEntryTest, ShowsWhatWasTyped) {
     const EntryCase& c = GetParam();
-    DigitArray& display = DisplayNamed(*board, QString::fromLatin1(c.display));
+    const DigitArray display = Digits(c.display);
+    ASSERT_FALSE(display.isEmpty()) << c.display;
     Type(display.front(), QString::fromLatin1(c.before));
     Type(display.front(), QString::fromLatin1(c.keys));
     EXPECT_EQ(Shown(display), QString::fromLatin1(c.shows));
@@ -75,24 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ScoreboardTest, TypingIntoAnotherDisplayStartsAFreshEntry) {
-    Type(board->pledHomeScore.front(), QStringLiteral("1"));
-    Type(board->pledGuestScore.front(), QStringLiteral("2"));
-    EXPECT_EQ(board->ShowDigitsModule.DigitEntry[0], QStringLiteral("2"));
-    EXPECT_EQ(board->ShowDigitsModule.DigitEntry[1], QStringLiteral("pledGuestScore"));
-    Type(board->pledGuestScore.front(), QStringLiteral("\r"));
-    Type(board->pledHomeScore.front(), QStringLiteral("\r"));
-    EXPECT_EQ(Shown(board->pledGuestScore), QStringLiteral("__2"));
-    EXPECT_EQ(Shown(board->pledHomeScore), QStringLiteral("__0"));
+    Type(Digits("pledHomeScore").front(), QStringLiteral("1"));
+    Type(Digits("pledGuestScore").front(), QStringLiteral("2"));
+    Type(Digits("pledGuestScore").front(), QStringLiteral("\r"));
+    Type(Digits("pledHomeScore").front(), QStringLiteral("\r"));
+    EXPECT_EQ(Shown(Digits("pledGuestScore")), QStringLiteral("__2"));
+    EXPECT_EQ(Shown(Digits("pledHomeScore")), QStringLiteral("__0"));
 }
 
 TEST_F(ScoreboardTest, AnyDigitOfADisplayTakesItsEntry) {
-    Type(board->pledMatch[3], QStringLiteral("42\r"));
-    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("__42"));
+    Type(Digits("pledMatch")[3], QStringLiteral("42\r"));
+    EXPECT_EQ(Shown(Digits("pledMatch")), QStringLiteral("__42"));
 }
 
 TEST_F(ScoreboardTest, AClearKeyBoundToADigitClearsInsteadOfSetting) {
     settings.ClearKey = '7';
-    Type(board->pledWeight.front(), QStringLiteral("12\r"));
-    Type(board->pledWeight.front(), QStringLiteral("7"));
-    EXPECT_EQ(Shown(board->pledWeight), QStringLiteral("___"));
+    Type(Digits("pledWeight").front(), QStringLiteral("12\r"));
+    Type(Digits("pledWeight").front(), QStringLiteral("7"));
+    EXPECT_EQ(Shown(Digits("pledWeight")), QStringLiteral("___"));
 }

@@ -2,9 +2,9 @@
 #include "scoreboardfixture.h"
 
 #include "journal.h"
+#include "journalwiring.h"
 #include "logcapture.h"
 #include "matchjournal.h"
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
 #include <QDir>
@@ -24,7 +24,10 @@ constexpr qint64 Wall = 1'765'000'000'000; // a December afternoon
 class JournalBoardTest : public ScoreboardTest {
 public:
     using ScoreboardTest::board;
+    using ScoreboardTest::Child;
     using ScoreboardTest::clock;
+    using ScoreboardTest::Digits;
+    using ScoreboardTest::match;
     using ScoreboardTest::Tick;
 
     void SetUp() override {
@@ -46,19 +49,19 @@ public:
         if (!refused.isEmpty()) notices.append(refused);
         board = MakeBoard();
         MatchJournal::Seams seams;
-        seams.Clock = &clock;
         seams.WallClockMs = [this] { return Wall + clock.NowMs(); };
         seams.Notify = [this](const QString& text) { notices.append(text); };
-        follower = new MatchJournal(*journal, *board, seams, restore);
+        follower = new MatchJournal(*journal, *match, settings, seams, restore, board);
+        WireJournal(*board, *follower);
     }
     // A kill: nothing closes, nothing is logged; the next start finds the journal as it was.
     void CrashAndStart() {
-        board->removeEventFilter(follower);
+        QObject::disconnect(board.data(), nullptr, follower, nullptr);
         Start();
     }
 
-    QWidget* Clock() const { return board->pledClock.front(); }
-    void Keys(const QString& keys) { Type(board->pledMatch.front(), keys); }
+    QWidget* Clock() const { return Digits("pledClock").front(); }
+    void Keys(const QString& keys) { Type(Digits("pledMatch").front(), keys); }
     // Ctrl+Z and Ctrl+Y as the operator presses them, on the window with the focus.
     void ShowBoard() {
         board->show();
@@ -66,7 +69,7 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(board->pledMatch.front(), key, modifiers);
+        QTest::keyClick(Digits("pledMatch").front(), key, modifiers);
     }
     void CtrlZ() { Press(Qt::Key_Z, Qt::ControlModifier); }
     void CtrlY() { Press(Qt::Key_Y, Qt::ControlModifier); }
@@ -78,7 +81,7 @@ public:
         }
     }
     // The board as it shows at this instant.
-    MatchState Now() { return board->CaptureState().FrozenAt(clock.NowMs()); }
+    MatchState Now() { return match->State().FrozenAt(clock.NowMs()); }
     MatchState Journalled() { return *MatchState::FromJson(*journal->LastState()); }
 
     std::unique_ptr<Journal> journal;
@@ -90,42 +93,43 @@ public:
 } // namespace
 
 TEST_F(JournalBoardTest, AKilledProgramComesBackAsItWas) {
-    Type(board->pledWeight.front(), QStringLiteral("152\r"));
-    Type(board->pledMatch.front(), QStringLiteral("7\r"));
+    Type(Digits("pledWeight").front(), QStringLiteral("152\r"));
+    Type(Digits("pledMatch").front(), QStringLiteral("7\r"));
     Keys(QStringLiteral("qqwp"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
-    Type(board->tledAd, QStringLiteral(".12\r")); // a typed lead of 12 s for home
-    const MatchState before = board->CaptureState();
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Left);
+    Type(Child<Tickset::TimeLED>("tledAd"),
+         QStringLiteral(".12\r")); // a typed lead of 12 s for home
+    const MatchState before = match->State();
     EXPECT_EQ(Journalled(), before) << "every change is in the journal before it is shown";
 
     CrashAndStart();
-    EXPECT_EQ(board->CaptureState(), before);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    EXPECT_EQ(Shown(board->pledWeight), QStringLiteral("152"));
-    EXPECT_EQ(board->AdvantageKey, 37);
-    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromWhole(12));
+    EXPECT_EQ(match->State(), before);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledWeight")), QStringLiteral("152"));
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Home);
+    EXPECT_EQ(State().HomeRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(12));
     EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
     EXPECT_EQ(RestoredSummary(Journalled()), QStringLiteral("Restored: match 7, period 2, 2:00"));
 }
 
 TEST_F(JournalBoardTest, ARunningClockComesBackStoppedWithinASecondOnTheSafeSide) {
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Right);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Right);
     Keys(QStringLiteral("s"));
     for (int ms = 0; ms < 3'450; ms += 50) {
         Tick(50);
         if (clock.NowMs() % 1000 == 0) follower->CommitRunning();
     }
-    const Seconds trueLeft = board->Count.GetClockTime(0);
-    const Seconds trueRiding = board->tkVisitorAd->TimeSecValue();
+    const Seconds trueLeft = match->GetClockTime();
+    const Seconds trueRiding = State().GuestRiding.ShownAt(clock.NowMs());
     CrashAndStart();
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
-    EXPECT_FALSE(board->tkVisitorAd->Running());
-    const Seconds left = board->Count.GetClockTime(0);
+    EXPECT_FALSE(State().Clock.Running);
+    EXPECT_FALSE(State().GuestRiding.Running);
+    const Seconds left = match->GetClockTime();
     EXPECT_GE(left, trueLeft) << "never less time left than there was";
     EXPECT_LE(left - trueLeft, Seconds::FromWhole(1));
-    EXPECT_LE(board->tkVisitorAd->TimeSecValue(), trueRiding);
-    EXPECT_LE(trueRiding - board->tkVisitorAd->TimeSecValue(), Seconds::FromWhole(1));
-    EXPECT_EQ(board->AdvantageKey, 39);
+    EXPECT_LE(State().GuestRiding.ShownAt(clock.NowMs()), trueRiding);
+    EXPECT_LE(trueRiding - State().GuestRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(1));
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Guest);
 }
 
 TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
@@ -159,8 +163,8 @@ TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
          "_1", "1", "__0"},
         {"a typed weight",
          [](auto& t) {
-             Type(t.board->pledWeight.front(), QStringLiteral("152\r"));
-             Type(t.board->pledWeight.front(), QStringLiteral("160\r"));
+             Type(t.Digits("pledWeight").front(), QStringLiteral("152\r"));
+             Type(t.Digits("pledWeight").front(), QStringLiteral("160\r"));
              t.follower->Undo();
          },
          "_0", "1", "152"},
@@ -197,10 +201,10 @@ TEST_F(JournalBoardTest, UndoAndRedoTakeBackTheOperatorsChanges) {
         QDir(folder.filePath(QStringLiteral("data"))).removeRecursively();
         Start();
         c.play(*this);
-        EXPECT_EQ(Shown(board->pledHomeMatch), QLatin1String(c.home)) << c.name;
-        EXPECT_EQ(Shown(board->pledPeriod), QLatin1String(c.period)) << c.name;
-        EXPECT_EQ(Shown(board->pledWeight), QLatin1String(c.weight)) << c.name;
-        EXPECT_EQ(Journalled(), board->CaptureState()) << c.name << ": the result is journalled";
+        EXPECT_EQ(Shown(Digits("pledHomeMatch")), QLatin1String(c.home)) << c.name;
+        EXPECT_EQ(Shown(Digits("pledPeriod")), QLatin1String(c.period)) << c.name;
+        EXPECT_EQ(Shown(Digits("pledWeight")), QLatin1String(c.weight)) << c.name;
+        EXPECT_EQ(Journalled(), match->State()) << c.name << ": the result is journalled";
     }
 }
 
@@ -218,27 +222,27 @@ TEST_F(JournalBoardTest, UndoWorksAfterARestart) {
     Keys(QStringLiteral("qqw"));
     CrashAndStart();
     follower->Undo();
-    EXPECT_EQ(Shown(board->pledGuestMatch), QStringLiteral("_0"));
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledGuestMatch")), QStringLiteral("_0"));
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
 }
 
 TEST_F(JournalBoardTest, UndoNeverTouchesARunningClock) {
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Left);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Left);
     Keys(QStringLiteral("s"));
     Tick(2'000);
     Keys(QStringLiteral("q"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Right);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Right);
     Tick(1'000);
     follower->Undo(); // the change of holder: not while play goes on
     follower->Undo(); // the point
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_0"));
-    EXPECT_TRUE(board->Count.IsClockRunning(0));
-    EXPECT_TRUE(board->tkVisitorAd->Running());
-    EXPECT_EQ(board->AdvantageKey, 39);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_0"));
+    EXPECT_TRUE(State().Clock.Running);
+    EXPECT_TRUE(State().GuestRiding.Running);
+    EXPECT_EQ(State().Advantage, AdvantageHolder::Guest);
     Tick(1'000);
-    EXPECT_EQ(board->Count.GetClockTime(0), Seconds::FromWhole(116));
-    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromWhole(2));
-    EXPECT_EQ(board->tkVisitorAd->TimeSecValue(), Seconds::FromWhole(2));
+    EXPECT_EQ(match->GetClockTime(), Seconds::FromWhole(116));
+    EXPECT_EQ(State().HomeRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(2));
+    EXPECT_EQ(State().GuestRiding.ShownAt(clock.NowMs()), Seconds::FromWhole(2));
 }
 
 TEST_F(JournalBoardTest, CtrlZAndCtrlYAreTheKeys) {
@@ -246,22 +250,23 @@ TEST_F(JournalBoardTest, CtrlZAndCtrlYAreTheKeys) {
     board->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
     Keys(QStringLiteral("qq"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(board->pledMatch.front(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2"));
-    EXPECT_EQ(Shown(board->pledMatch), QStringLiteral("___0")) << "no command or digit typed";
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Digits("pledMatch").front(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2"));
+    EXPECT_EQ(Shown(Digits("pledMatch")), QStringLiteral("___0")) << "no command or digit typed";
 }
 
 TEST_F(JournalBoardTest, FinishedMatchesGoToTheBoutLogOnce) {
     settings.HomeText = QStringLiteral("Eagles, \"North\"");
     Open(); // without a journal; restart with one
     Start();
-    Type(board->pledMatch.front(), QStringLiteral("3\r"));
-    Type(board->pledWeight.front(), QStringLiteral("125\r"));
+    Type(Digits("pledMatch").front(), QStringLiteral("3\r"));
+    Type(Digits("pledWeight").front(), QStringLiteral("125\r"));
     Keys(QStringLiteral("qqw"));
     board->close(); // closing with a match in progress logs it
     ASSERT_EQ(journal->Bouts().size(), 1);
@@ -328,7 +333,7 @@ TEST_F(JournalBoardTest, FaultsLeaveTheBoardRunningAndTellTheOperatorOnce) {
         EXPECT_TRUE(notices.join(u'|').contains(QLatin1String(c.noticeHas), Qt::CaseInsensitive))
             << c.name << ": " << notices.join(u'|').toStdString();
         Keys(QStringLiteral("qq"));
-        EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_2")) << c.name;
+        EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_2")) << c.name;
         EXPECT_EQ(notices.size(), 1) << c.name << ": told once";
     }
     second.reset();
@@ -412,11 +417,11 @@ TEST_F(JournalBoardTest, UndoKeepsTimeThatRan) {
         c.play(*this);
         CtrlZ();
         const MatchState shown = Now();
-        EXPECT_EQ(Shown(board->pledHomeMatch), QLatin1String(c.homePoints)) << c.name;
+        EXPECT_EQ(Shown(Digits("pledHomeMatch")), QLatin1String(c.homePoints)) << c.name;
         EXPECT_EQ(shown.Clock.ShownAt(0), Seconds::FromTenths(c.clockTenths)) << c.name;
         EXPECT_EQ(shown.HomeRiding.Time, Seconds::FromTenths(c.homeRidingTenths)) << c.name;
         EXPECT_EQ(shown.HomeMedical.Used[0], Seconds::FromTenths(c.injuryTenths)) << c.name;
-        EXPECT_EQ(board->CaptureState().HomeMedical.Running, c.injuryRuns) << c.name;
+        EXPECT_EQ(match->State().HomeMedical.Running, c.injuryRuns) << c.name;
         EXPECT_EQ(Journalled(), shown) << c.name << ": the result is journalled";
     }
 }
@@ -482,9 +487,9 @@ TEST_F(JournalBoardTest, UndoThenRedoAlwaysGivesTheBoardBack) {
         default: {
             // With nothing to undo, Ctrl+Y redoes what was undone before: not this property.
             if (!journal->CanUndo()) break;
-            const MatchState before = board->CaptureState();
+            const MatchState before = match->State();
             CtrlZ();
-            const MatchState undone = board->CaptureState();
+            const MatchState undone = match->State();
             for (auto [b, u] : {std::pair{before.HomeMedical, undone.HomeMedical},
                                 std::pair{before.GuestMedical, undone.GuestMedical}})
                 if (b.Running) {
@@ -494,11 +499,11 @@ TEST_F(JournalBoardTest, UndoThenRedoAlwaysGivesTheBoardBack) {
                 ASSERT_EQ(undone.Clock, before.Clock) << "step " << step;
             }
             CtrlY();
-            ASSERT_EQ(board->CaptureState(), before)
+            ASSERT_EQ(match->State(), before)
                 << "step " << step << "\nbefore "
                 << QJsonDocument(before.ToJson()).toJson().toStdString() << "\nundone "
                 << QJsonDocument(undone.ToJson()).toJson().toStdString() << "\nafter "
-                << QJsonDocument(board->CaptureState().ToJson()).toJson().toStdString();
+                << QJsonDocument(match->State().ToJson()).toJson().toStdString();
             ++checked;
         }
         }
@@ -520,11 +525,11 @@ TEST_F(JournalBoardTest, AnUndoStepThatCannotBeReadIsToldAndChangesNothing) {
     }
     Start();
     ShowBoard();
-    ASSERT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1"));
+    ASSERT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1"));
     const LogCapture log;
     CtrlZ();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Shown(board->pledHomeMatch), QStringLiteral("_1")) << "the board stays";
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), QStringLiteral("_1")) << "the board stays";
     ASSERT_EQ(notices.size(), 1) << notices.join(u'|').toStdString();
     EXPECT_TRUE(notices[0].contains(QLatin1String("version"))) << notices[0].toStdString();
     EXPECT_EQ(log.Messages("tallymat.journal"), notices);

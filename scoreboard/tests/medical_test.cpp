@@ -40,15 +40,19 @@ protected:
             } else if (step == u"f") {
                 player->FinishPlay();
             } else {
-                Type(board->pledClock.front(), step);
+                Type(Digits("pledClock").front(), step);
             }
         }
     }
 
     int Plays() const { return int(player->Commands().count(QStringLiteral("Play"))); }
 
-    Side Home() const { return Shown(board->Label6, board->tledHomeMedical); }
-    Side Guest() const { return Shown(board->Label7, board->tledGuestMedical); }
+    Side Home() const {
+        return Shown(Child<QLabel>("Label6"), Child<Tickset::TimeLED>("tledHomeMedical"));
+    }
+    Side Guest() const {
+        return Shown(Child<QLabel>("Label7"), Child<Tickset::TimeLED>("tledGuestMedical"));
+    }
 
     static Side Shown(const QLabel* caption, Tickset::TimeLED* digits) {
         if (digits->isHidden()) return {caption->text(), -1};
@@ -175,28 +179,30 @@ TEST_F(MedicalTest, TimersByKeysAsTheRulesSay) {
         EXPECT_EQ(Home(), c.home) << c.name;
         EXPECT_EQ(Guest(), c.guest) << c.name;
         EXPECT_EQ(Plays(), c.plays) << c.name;
-        EXPECT_EQ(board->Count.IsClockRunning(0), c.clockRuns) << c.name;
+        EXPECT_EQ(State().Clock.Running, c.clockRuns) << c.name;
         // The team scores are the board's again exactly when no timer shows.
-        EXPECT_EQ(board->tledHomeMedical->isHidden(), c.home.tenths < 0) << c.name;
-        EXPECT_EQ(board->tledGuestMedical->isHidden(), c.guest.tenths < 0) << c.name;
+        EXPECT_EQ(Child<Tickset::TimeLED>("tledHomeMedical")->isHidden(), c.home.tenths < 0)
+            << c.name;
+        EXPECT_EQ(Child<Tickset::TimeLED>("tledGuestMedical")->isHidden(), c.guest.tenths < 0)
+            << c.name;
     }
 }
 
 TEST_F(MedicalTest, TheTickRunsWhileATimerRunsAndOnlyThen) {
     OpenWith(RuleSetId::Nfhs);
-    EXPECT_FALSE(board->tmrClock1->isActive());
+    EXPECT_FALSE(board->NextTickMs().has_value());
     Run("i");
-    EXPECT_TRUE(board->tmrClock1->isActive());
+    EXPECT_TRUE(board->NextTickMs().has_value());
     Run("+1000 i");
-    EXPECT_FALSE(board->tmrClock1->isActive()) << "stopped";
+    EXPECT_FALSE(board->NextTickMs().has_value()) << "stopped";
     Run("d +300000");
-    EXPECT_FALSE(board->tmrClock1->isActive()) << "run out";
+    EXPECT_FALSE(board->NextTickMs().has_value()) << "run out";
     EXPECT_EQ(Home(), (Side{QStringLiteral("Blood"), 0}));
     Run("s");
-    EXPECT_TRUE(board->tmrClock1->isActive()) << "the match clock's own tick";
+    EXPECT_TRUE(board->NextTickMs().has_value()) << "the match clock's own tick";
     Run("I");
-    EXPECT_TRUE(board->tmrClock1->isActive()) << "handed from the clock to the timer";
-    EXPECT_FALSE(board->Count.IsClockRunning(0));
+    EXPECT_TRUE(board->NextTickMs().has_value()) << "handed from the clock to the timer";
+    EXPECT_FALSE(State().Clock.Running);
 }
 
 TEST_F(MedicalTest, TheTimerShowsInTheWrestlersColour) {
@@ -204,17 +210,19 @@ TEST_F(MedicalTest, TheTimerShowsInTheWrestlersColour) {
     settings.VisitorColor = 0x654321;
     OpenWith(RuleSetId::Ncaa);
     Run("i D");
-    EXPECT_EQ(board->tledHomeMedical->LitColor(), 0x123456);
-    EXPECT_EQ(board->tledGuestMedical->LitColor(), 0x654321);
-    EXPECT_EQ(board->tledHomeMedical->BackColor(), settings.LEDBackColor);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledHomeMedical")->LitColor(), 0x123456);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledGuestMedical")->LitColor(), 0x654321);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledHomeMedical")->BackColor(), settings.LEDBackColor);
     // Over the team score, exactly where it stands.
-    EXPECT_EQ(board->tledHomeMedical->pos(), board->picHomeScore->pos());
-    EXPECT_EQ(board->tledGuestMedical->pos(), board->picGuestScore->pos());
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledHomeMedical")->pos(),
+              Child<PictureBox>("picHomeScore")->pos());
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledGuestMedical")->pos(),
+              Child<PictureBox>("picGuestScore")->pos());
 }
 
 TEST_F(MedicalTest, AMatchClockStandingAtZeroStaysSilentUnderARunningTimer) {
     OpenWith(RuleSetId::Nfhs);
-    Type(board->pledClock.front(), QStringLiteral(".01\rs"));
+    Type(Digits("pledClock").front(), QStringLiteral(".01\rs"));
     Run("+1000 f");
     ASSERT_EQ(Plays(), 1) << "the clock ran out";
     Run("i +40 +40 +1000");

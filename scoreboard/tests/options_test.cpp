@@ -1,9 +1,9 @@
 // The options dialog opened from the running scoreboard: what OK changes at once, what
 // survives a restart, and what Cancel leaves alone.
+#include "memorysettingsstore.h"
 #include "options/dialogs.h"
 #include "options/showoptionsdialog.h"
 #include "scoreboardfixture.h"
-#include "memorysettingsstore.h"
 #include "settings/modsettings.h"
 
 #include <QComboBox>
@@ -41,11 +41,11 @@ protected:
 
 TEST_F(OptionsTest, OkChangesTheRunningBoardAndSurvivesARestart) {
     Answer(Edit, "cmdOk");
-    Type(board->pledClock.front(), QStringLiteral("o"));
-    EXPECT_EQ(board->lblHomeScore->text(), QStringLiteral("Eagles"));
-    EXPECT_EQ(board->pledHomeMatch.front()->LitColor(), 0xFF8000);
-    EXPECT_EQ(board->pledClock.front()->LEDType(), 1);
-    Type(board->pledClock.front(), QStringLiteral("m"));
+    Type(Digits("pledClock").front(), QStringLiteral("o"));
+    EXPECT_EQ(Child<QLabel>("lblHomeScore")->text(), QStringLiteral("Eagles"));
+    EXPECT_EQ(Digits("pledHomeMatch").front()->LitColor(), 0xFF8000);
+    EXPECT_EQ(Digits("pledClock").front()->LEDType(), 1);
+    Type(Digits("pledClock").front(), QStringLiteral("m"));
     EXPECT_EQ(ClockShown(), QStringLiteral("_1:15"));
 
     modWrestling restarted;
@@ -58,11 +58,11 @@ TEST_F(OptionsTest, OkChangesTheRunningBoardAndSurvivesARestart) {
 
 TEST_F(OptionsTest, CancelLeavesEverythingAsItWas) {
     Answer(Edit, "cmdCancel");
-    Type(board->pledClock.front(), QStringLiteral("O"));
+    Type(Digits("pledClock").front(), QStringLiteral("O"));
     EXPECT_EQ(optionsShown, 1);
-    EXPECT_EQ(board->lblHomeScore->text(), QStringLiteral("Home"));
-    EXPECT_EQ(board->pledHomeMatch.front()->LitColor(), settings.HomeColor);
+    EXPECT_EQ(Child<QLabel>("lblHomeScore")->text(), QStringLiteral("Home"));
+    EXPECT_EQ(Digits("pledHomeMatch").front()->LitColor(), settings.HomeColor);
     EXPECT_EQ(settings.HomeColor, 0x00C000);
-    EXPECT_EQ(board->pledClock.front()->LEDType(), 0);
+    EXPECT_EQ(Digits("pledClock").front()->LEDType(), 0);
     EXPECT_EQ(store.Size(), 0);
 }

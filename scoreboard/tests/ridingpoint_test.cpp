@@ -2,7 +2,6 @@
 // tiebreakers.
 #include "scoreboardfixture.h"
 
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
 #include <QLabel>
@@ -15,25 +14,28 @@ class RidingPointTest : public ScoreboardTest {
 public:
     // The cases below act on the board from tables of lambdas.
     using ScoreboardTest::board;
+    using ScoreboardTest::Child;
+    using ScoreboardTest::Digits;
+    using ScoreboardTest::match;
 
     void OpenWith(RuleSetId rules) {
         settings.RuleSet = rules;
         settings.PeriodDuration = RuleSets::Get(rules).periodSeconds;
         Open();
     }
-    QWidget* Clock() const { return board->pledClock.front(); }
-    void Arrow(Qt::Key key) { QTest::keyClick(board->pledMatch.front(), key); }
+    QWidget* Clock() const { return Digits("pledClock").front(); }
+    void Arrow(Qt::Key key) { QTest::keyClick(Digits("pledMatch").front(), key); }
     // Who the mark names: "home", "guest" or "" when there is none.
     std::string Mark() const {
-        const bool home = !board->lblHomeRidingPoint->isHidden();
-        const bool guest = !board->lblGuestRidingPoint->isHidden();
+        const bool home = !Child<QLabel>("lblHomeRidingPoint")->isHidden();
+        const bool guest = !Child<QLabel>("lblGuestRidingPoint")->isHidden();
         if (home && guest) return "both";
         return home ? "home" : guest ? "guest" : "";
     }
     void SetRiding(int homeTenths, int guestTenths) {
-        board->tkHomeAd->SetTimeSec(Seconds::FromTenths(homeTenths));
-        board->tkVisitorAd->SetTimeSec(Seconds::FromTenths(guestTenths));
-        board->UpdateClocks();
+        ScoreboardTest::SetRiding(Seconds::FromTenths(homeTenths),
+                                  Seconds::FromTenths(guestTenths));
+        board->OnTick();
     }
 };
 
@@ -44,12 +46,12 @@ TEST_F(RidingPointTest, TheNcaaPointAppearsAtExactlyOneMinuteNet) {
     Arrow(Qt::Key_Left);
     Type(Clock(), QStringLiteral("s"));
     Tick(59'900);
-    EXPECT_EQ(board->tkHomeAd->TimeSecValue(), Seconds::FromTenths(599));
+    EXPECT_EQ(State().HomeRiding.ShownAt(clock.NowMs()), Seconds::FromTenths(599));
     EXPECT_EQ(Mark(), "");
     Tick(100);
     EXPECT_EQ(Mark(), "home") << "at 1:00.0";
-    EXPECT_EQ(board->lblHomeRidingPoint->text(), QStringLiteral("+1"));
-    EXPECT_EQ(board->lblHomeRidingPoint->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Child<QLabel>("lblHomeRidingPoint")->text(), QStringLiteral("+1"));
+    EXPECT_EQ(Child<QLabel>("lblHomeRidingPoint")->palette().color(QPalette::WindowText),
               QColor(0x00, 0xC0, 0x00))
         << "in the home colour";
     // The guest rides: the lead shrinks below a minute, and the mark goes.
@@ -91,25 +93,25 @@ TEST_F(RidingPointTest, BothRidingTimesClearAtTheStartOfEachTiebreakerPair) {
          [](auto& t) { Type(t.Clock(), QStringLiteral("ppp")); }, false},
         {"NCAA, p from 5 to 6", RuleSetId::Ncaa,
          [](auto& t) {
-             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             Type(t.Digits("pledPeriod").front(), QStringLiteral("5"));
              t.SetRiding(300, 100);
              Type(t.Clock(), QStringLiteral("p"));
          },
          false},
         {"NCAA, 8 typed on the period", RuleSetId::Ncaa,
-         [](auto& t) { Type(t.board->pledPeriod.front(), QStringLiteral("8")); }, true},
+         [](auto& t) { Type(t.Digits("pledPeriod").front(), QStringLiteral("8")); }, true},
         {"NCAA, 5 typed again on period 5", RuleSetId::Ncaa,
          [](auto& t) {
-             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             Type(t.Digits("pledPeriod").front(), QStringLiteral("5"));
              t.SetRiding(300, 100);
-             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             Type(t.Digits("pledPeriod").front(), QStringLiteral("5"));
          },
          false},
         {"NCAA, another key on period 5", RuleSetId::Ncaa,
          [](auto& t) {
-             Type(t.board->pledPeriod.front(), QStringLiteral("5"));
+             Type(t.Digits("pledPeriod").front(), QStringLiteral("5"));
              t.SetRiding(300, 100);
-             Type(t.board->pledPeriod.front(), QStringLiteral("q"));
+             Type(t.Digits("pledPeriod").front(), QStringLiteral("q"));
          },
          false},
         {"NFHS, p from 4 to 5", RuleSetId::Nfhs,
@@ -119,11 +121,11 @@ TEST_F(RidingPointTest, BothRidingTimesClearAtTheStartOfEachTiebreakerPair) {
         OpenWith(c.rules);
         SetRiding(300, 100);
         c.act(*this);
-        const bool zero = board->tkHomeAd->TimeSecValue() == Seconds() &&
-                          board->tkVisitorAd->TimeSecValue() == Seconds();
+        const bool zero = State().HomeRiding.ShownAt(clock.NowMs()) == Seconds() &&
+                          State().GuestRiding.ShownAt(clock.NowMs()) == Seconds();
         EXPECT_EQ(zero, c.cleared) << c.name;
         if (c.cleared) {
-            EXPECT_FLOAT_EQ(board->tledAd->Caption(), 0.0f) << c.name;
+            EXPECT_FLOAT_EQ(Child<Tickset::TimeLED>("tledAd")->Caption(), 0.0f) << c.name;
         }
     }
 }

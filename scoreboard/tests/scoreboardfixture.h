@@ -3,8 +3,10 @@
 #include "fakewavplayer.h"
 #include "frmscoreboard.h"
 #include "lumiseg.h"
+#include "match.h"
 #include "modwrestling.h"
 #include "picturebox.h"
+#include "shape.h"
 #include "tickset/timesource.h"
 
 #include <QApplication>
@@ -14,18 +16,22 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// A scoreboard window on a fake clock, a fake buzzer and counters for beeps, help and options.
+// A match and the scoreboard window showing it, on a fake clock, a fake buzzer and counters for
+// beeps, help and options. Tests act through keys and read the displays back by the names the
+// board gives them; values the board does not show are read from the match.
 class ScoreboardTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
     void TearDown() override { delete board; }
 
-    // Creates a fresh window from the current settings (after SetUp, tests may change settings
-    // and open again).
+    // Creates a fresh match and window from the current settings (after SetUp, tests may change
+    // settings and open again).
     void Open() {
         delete board;
         board = MakeBoard();
@@ -41,8 +47,15 @@ protected:
         f.write("RIFF");
     }
 
-    // A window on this fixture's clock, buzzer and counters; the caller owns it.
+    // A fresh match and a window on this fixture's clock, buzzer and counters; the caller owns
+    // the window.
     frmScoreboard* MakeBoard() {
+        match = std::make_unique<Match>(settings, clock, [this] { ++beeps; });
+        return new frmScoreboard(settings, MakePlatform(), *match);
+    }
+
+    // This fixture's clock, buzzer and counters.
+    Platform MakePlatform() {
         Platform p;
         p.Clock = &clock;
         p.Beep = [this] { ++beeps; };
@@ -56,7 +69,27 @@ protected:
             if (onOptions) onOptions();
         };
         p.ProgramFolder = folder.path();
-        return new frmScoreboard(settings, p);
+        return p;
+    }
+
+    // A display's digits as the board names them, element 0 first (the units digit of a
+    // number, the left-hand digit of the clock).
+    DigitArray Digits(const char* name) const { return DigitsOf(*board, name); }
+    static DigitArray DigitsOf(const QWidget& window, const char* name) {
+        QList<Lumiseg*> digits = window.findChildren<Lumiseg*>(QLatin1String(name));
+        std::ranges::sort(digits, {}, &Lumiseg::Index);
+        return digits;
+    }
+    template <class T = QWidget> T* Child(const char* name) const {
+        return board->findChild<T*>(QLatin1String(name));
+    }
+    const MatchState& State() const { return match->State(); }
+    // Puts riding times on the match, stopped, as a typed riding time would.
+    void SetRiding(Tickset::Seconds home, Tickset::Seconds guest) {
+        MatchState s = match->State();
+        s.HomeRiding = {home, false, 0};
+        s.GuestRiding = {guest, false, 0};
+        match->Apply(s, QStringLiteral("Typed"));
     }
 
     // Types text into a control: every character is one key click ('\r' is Enter).
@@ -77,21 +110,29 @@ protected:
     QString ClockShown() const {
         QString s;
         for (int d = 0; d < 4; ++d) {
-            const int c = board->pledClock[d]->Caption();
+            const int c = Digits("pledClock")[d]->Caption();
             s += c < 0 ? QChar(u'_') : QChar(u'0' + c);
-            if (d == 1) s += board->shpTime[0]->FillColor() == settings.TextColor ? u':' : u'.';
+            if (d == 1) s += ColonDot()->FillColor() == settings.TextColor ? u':' : u'.';
         }
         return s;
     }
 
+    // The upper of the clock's two dots: lit for a colon, dark for a decimal point.
+    Shape* ColonDot() const {
+        for (Shape* dot : board->findChildren<Shape*>(QStringLiteral("shpTime")))
+            if (dot->Index() == 0) return dot;
+        return nullptr;
+    }
+
     void Tick(int ms) {
         clock.AdvanceMs(ms);
-        board->UpdateClocks();
+        board->OnTick();
     }
 
     QTemporaryDir folder;
     modWrestling settings;
     Tickset::ManualTimeSource clock{43'200'000}; // noon
+    std::unique_ptr<Match> match;
     QPointer<frmScoreboard> board;
     FakeWavPlayer* player = nullptr;
     std::function<void()> onOptions;

@@ -1,11 +1,12 @@
 // Renders the scoreboard as the spectators see it, for the pictures in docs/.
 // Run: QT_QPA_PLATFORM=offscreen build/release/bin/scoreboard_screenshots docs
+#include "fakewavplayer.h"
 #include "frmscoreboard.h"
 #include "frmsplash.h"
 #include "lumiseg.h"
-#include "fakewavplayer.h"
-#include "modwrestling.h"
+#include "match.h"
 #include "memorysettingsstore.h"
+#include "modwrestling.h"
 #include "tallymatlogo.h"
 #include "tickset/timeled.h"
 #include "tickset/timesource.h"
@@ -59,28 +60,30 @@ bool Render(const Scene& scene, const QString& folder) {
     p.Clock = &clock;
     p.Beep = [] {};
     p.MakeWavPlayer = [](QObject* parent) -> WavPlayer* { return new FakeWavPlayer(parent); };
-    frmScoreboard board(settings, p);
+    Match match(settings, clock);
+    frmScoreboard board(settings, p, match);
     board.setAttribute(Qt::WA_DeleteOnClose, false);
     board.resize(scene.size);
     board.show();
-    board.Stretch.StretchControls(&board);
+    board.StretchControls();
 
-    Type(board.pledHomeScore.front(), "12\r");
-    Type(board.pledGuestScore.front(), "9\r");
-    Type(board.pledMatch.front(), "7\r");
-    Type(board.pledWeight.front(), "145\r");
-    Type(board.pledHomeMatch.front(), "qqqqqwwwp");
-    QTest::keyClick(board.pledClock.front(), scene.guestLeads ? Qt::Key_Right : Qt::Key_Left);
-    Type(board.pledClock.front(), "s");
+    Type(board.findChild<QWidget*>(QStringLiteral("pledHomeScore")), "12\r");
+    Type(board.findChild<QWidget*>(QStringLiteral("pledGuestScore")), "9\r");
+    Type(board.findChild<QWidget*>(QStringLiteral("pledMatch")), "7\r");
+    Type(board.findChild<QWidget*>(QStringLiteral("pledWeight")), "145\r");
+    Type(board.findChild<QWidget*>(QStringLiteral("pledHomeMatch")), "qqqqqwwwp");
+    QTest::keyClick(board.findChild<QWidget*>(QStringLiteral("pledClock")),
+                    scene.guestLeads ? Qt::Key_Right : Qt::Key_Left);
+    Type(board.findChild<QWidget*>(QStringLiteral("pledClock")), "s");
     clock.AdvanceMs(scene.ridden ? scene.ridden : scene.guestLeads ? 74'700 : 37'000);
-    board.UpdateClocks();
-    Type(board.pledClock.front(), "s");
+    board.OnTick();
+    Type(board.findChild<QWidget*>(QStringLiteral("pledClock")), "s");
     if (scene.guestLeads) {
-        Type(board.tledAd, "1.05\r");
+        Type(board.findChild<QWidget*>(QStringLiteral("tledAd")), "1.05\r");
     }
     if (scene.medicalKey) {
         const char key[] = {scene.medicalKey, 0};
-        Type(board.pledClock.front(), key);
+        Type(board.findChild<QWidget*>(QStringLiteral("pledClock")), key);
         clock.AdvanceMs(scene.medicalMs);
         board.OnTick();
     }
@@ -126,7 +129,9 @@ int main(int argc, char** argv) {
     modWrestling settings;
     MemorySettingsStore store;
     Platform p;
-    frmSplash splash(settings, store, p);
+    std::optional<Match> match;
+    frmSplash splash(settings, store, p,
+                     [&]() -> Match& { return match.emplace(settings, *p.Clock, p.Beep); });
     splash.setAttribute(Qt::WA_DeleteOnClose, false);
     splash.show();
     QCoreApplication::processEvents();

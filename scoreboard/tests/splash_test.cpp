@@ -1,9 +1,10 @@
 // The start window: settings at load, and the way on to the scoreboard.
+#include "fakewavplayer.h"
 #include "frmsplash.h"
 #include "lumiseg.h"
-#include "fakewavplayer.h"
-#include "modwrestling.h"
+#include "match.h"
 #include "memorysettingsstore.h"
+#include "modwrestling.h"
 #include "settings/qsettingsstore.h"
 #include "tickset/timesource.h"
 
@@ -45,7 +46,9 @@ protected:
     }
     void Open() { Open(store); }
     void Open(SettingsStore& from) {
-        splash = new frmSplash(settings, from, platform);
+        splash = new frmSplash(settings, from, platform, [this]() -> Match& {
+            return match.emplace(settings, clock, platform.Beep);
+        });
         QObject::connect(splash.data(), &frmSplash::ScoreboardOpened,
                          [this](QWidget* w) { scoreboard = w; });
     }
@@ -54,6 +57,7 @@ protected:
     MemorySettingsStore store;
     Tickset::ManualTimeSource clock;
     Platform platform;
+    std::optional<Match> match;
     QPointer<frmSplash> splash;
     QPointer<QWidget> scoreboard;
     int helpShown = 0;

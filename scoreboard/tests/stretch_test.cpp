@@ -139,18 +139,19 @@ TEST(Stretch, SetLedTypesReachesEveryLedControl) {
 
 TEST_F(ScoreboardTest, ResizingTheWindowKeepsThePictureInProportion) {
     const QSize design = board->size();
-    const int clockSize = board->pledClock.front()->Size();
-    const int advantageSize = board->tledAd->Size();
-    const QPoint label = board->Label5->pos();
+    const int clockSize = Digits("pledClock").front()->Size();
+    const int advantageSize = Child<Tickset::TimeLED>("tledAd")->Size();
+    const QPoint label = Child<QLabel>("Label5")->pos();
     board->resize(design * 2);
-    board->Stretch.StretchControls(board);
-    EXPECT_EQ(board->pledClock.front()->Size(), clockSize * 2);
-    EXPECT_EQ(board->tledAd->Size(), advantageSize * 2);
-    EXPECT_NEAR(board->Label5->x(), label.x() * 2, 1);
+    board->StretchControls();
+    EXPECT_EQ(Digits("pledClock").front()->Size(), clockSize * 2);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->Size(), advantageSize * 2);
+    EXPECT_NEAR(Child<QLabel>("Label5")->x(), label.x() * 2, 1);
     board->resize(design.width() * 3, design.height());
-    board->Stretch.StretchControls(board);
-    EXPECT_EQ(board->pledClock.front()->Size(), clockSize);
-    EXPECT_NEAR(board->Label5->x(), label.x() + design.width(), 1) << "centred horizontally";
+    board->StretchControls();
+    EXPECT_EQ(Digits("pledClock").front()->Size(), clockSize);
+    EXPECT_NEAR(Child<QLabel>("Label5")->x(), label.x() + design.width(), 1)
+        << "centred horizontally";
 }
 
 TEST_F(ScoreboardTest, DigitStyleReachesEveryDisplay) {
@@ -158,14 +159,14 @@ TEST_F(ScoreboardTest, DigitStyleReachesEveryDisplay) {
     board->UpdateLabels();
     for (Lumiseg* d : board->findChildren<Lumiseg*>())
         EXPECT_EQ(d->LEDType(), 1);
-    EXPECT_EQ(board->tledAd->LEDType(), 1);
+    EXPECT_EQ(Child<Tickset::TimeLED>("tledAd")->LEDType(), 1);
 }
 
 TEST_F(ScoreboardTest, FullScreenKeysTypeNothing) {
     board->show();
     QApplication::setActiveWindow(board);
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
-    QWidget* clock = board->pledClock.front();
+    QWidget* clock = Digits("pledClock").front();
     QTest::keyClick(clock, Qt::Key_F11);
     EXPECT_TRUE(board->isFullScreen());
     QTest::keyClick(clock, Qt::Key_Escape);

@@ -35,11 +35,15 @@ protected:
     // Row by row, left to right: the match points and the clock, then match number, period
     // and weight, then the team scores with the time advantage between them.
     std::vector<std::pair<std::string, QWidget*>> Displays() const {
-        return {{"HomeMatch", board->picHomeMatch},   {"Clock", board->picClock},
-                {"GuestMatch", board->picGuestMatch}, {"Match", board->picMatch},
-                {"Period", board->picPeriod},         {"Weight", board->picWeight},
-                {"HomeScore", board->picHomeScore},   {"Ad", board->tledAd},
-                {"GuestScore", board->picGuestScore}};
+        return {{"HomeMatch", Child<PictureBox>("picHomeMatch")},
+                {"Clock", Child<PictureBox>("picClock")},
+                {"GuestMatch", Child<PictureBox>("picGuestMatch")},
+                {"Match", Child<PictureBox>("picMatch")},
+                {"Period", Child<PictureBox>("picPeriod")},
+                {"Weight", Child<PictureBox>("picWeight")},
+                {"HomeScore", Child<PictureBox>("picHomeScore")},
+                {"Ad", Child<Tickset::TimeLED>("tledAd")},
+                {"GuestScore", Child<PictureBox>("picGuestScore")}};
     }
 
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -50,7 +54,7 @@ protected:
 } // namespace
 
 TEST_F(TabFocusTest, TabVisitsEveryDisplayInReadingOrderAndComesRound) {
-    board->pledHomeMatch.front()->setFocus(Qt::MouseFocusReason);
+    Digits("pledHomeMatch").front()->setFocus(Qt::MouseFocusReason);
     const auto displays = Displays();
     for (std::size_t i = 1; i <= displays.size(); ++i) {
         Press(Qt::Key_Tab);
@@ -60,7 +64,7 @@ TEST_F(TabFocusTest, TabVisitsEveryDisplayInReadingOrderAndComesRound) {
 
 TEST_F(TabFocusTest, ShiftTabGoesBackThroughEveryDisplayAndComesRound) {
     // Shift+Tab used to stay in the display: its frame gave the focus straight back.
-    board->pledHomeMatch.front()->setFocus(Qt::MouseFocusReason);
+    Digits("pledHomeMatch").front()->setFocus(Qt::MouseFocusReason);
     const auto displays = Displays();
     for (std::size_t i = 1; i <= displays.size(); ++i) {
         Press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -71,24 +75,24 @@ TEST_F(TabFocusTest, ShiftTabGoesBackThroughEveryDisplayAndComesRound) {
 }
 
 TEST_F(TabFocusTest, AFrameTakenByTabOrShiftTabGivesTheFocusToItsFirstDigit) {
-    board->pledMatch[3]->setFocus(Qt::MouseFocusReason); // the thousands, clicked
+    Digits("pledMatch")[3]->setFocus(Qt::MouseFocusReason); // the thousands, clicked
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), board->pledPeriod.front());
-    board->pledWeight[2]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), Digits("pledPeriod").front());
+    Digits("pledWeight")[2]->setFocus(Qt::MouseFocusReason);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), board->pledPeriod.front());
+    EXPECT_EQ(QApplication::focusWidget(), Digits("pledPeriod").front());
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), board->pledMatch.front());
-    EXPECT_TRUE(board->picMatch->FocusMarked());
-    EXPECT_FALSE(board->picPeriod->FocusMarked());
+    EXPECT_EQ(QApplication::focusWidget(), Digits("pledMatch").front());
+    EXPECT_TRUE(Child<PictureBox>("picMatch")->FocusMarked());
+    EXPECT_FALSE(Child<PictureBox>("picPeriod")->FocusMarked());
 }
 
 TEST_F(TabFocusTest, TabRunsNoCommandAndTypesNothing) {
-    board->pledHomeMatch.front()->setFocus(Qt::MouseFocusReason);
-    const QString before = Shown(board->pledHomeMatch);
+    Digits("pledHomeMatch").front()->setFocus(Qt::MouseFocusReason);
+    const QString before = Shown(Digits("pledHomeMatch"));
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Shown(board->pledHomeMatch), before);
+    EXPECT_EQ(Shown(Digits("pledHomeMatch")), before);
     EXPECT_EQ(ClockShown(), QStringLiteral("_2:00"));
     EXPECT_EQ(beeps, 0);
 }

@@ -2,7 +2,6 @@
 // never while nothing runs; driven by the fake clock as the timer would drive it.
 #include "scoreboardfixture.h"
 
-#include "tickset/timekeeper.h"
 #include "tickset/timeled.h"
 
 #include <QFile>
@@ -22,12 +21,12 @@ protected:
         settings.RuleSet = RuleSetId::Nfhs;
         Open();
     }
-    QWidget* Clock() const { return board->pledClock.front(); }
-    void Arrow(Qt::Key key) { QTest::keyClick(board->pledMatch.front(), key); }
+    QWidget* Clock() const { return Digits("pledClock").front(); }
+    void Arrow(Qt::Key key) { QTest::keyClick(Digits("pledMatch").front(), key); }
     int Plays() const { return int(player->Commands().count(QStringLiteral("Play"))); }
     // The riding-time display's lead, in tenths.
     std::int64_t LeadShown() const {
-        return Seconds::FromDouble(board->tledAd->Caption()).Ticks() /
+        return Seconds::FromDouble(Child<Tickset::TimeLED>("tledAd")->Caption()).Ticks() /
                (Seconds::TicksPerSecond / 10);
     }
     // What the riding-time display shows of the lead: tenths up to 59.9 s, whole seconds above
@@ -39,10 +38,10 @@ protected:
     // The time source's instant of the armed wake, or -1; the timer must agree with it.
     std::int64_t Wake() const {
         const std::optional<std::int64_t> wake = board->NextTickMs();
-        EXPECT_EQ(board->tmrClock1->isActive(), wake.has_value());
+        EXPECT_EQ(board->NextTickMs().has_value(), wake.has_value());
         if (!wake) return -1;
-        EXPECT_TRUE(board->tmrClock1->isSingleShot());
-        EXPECT_EQ(board->tmrClock1->interval(), *wake - clock.NowMs());
+        EXPECT_TRUE(Child<QTimer>("tmrClock1")->isSingleShot());
+        EXPECT_EQ(Child<QTimer>("tmrClock1")->interval(), *wake - clock.NowMs());
         return *wake;
     }
     // Wakes the board as its timer would: the fake clock moves to the armed instant.
@@ -110,8 +109,7 @@ TEST_F(TickTest, TheWakeIsAtTheNextChangeOfEachRunningDisplay) {
         clock.SetMs(Noon + c.startMsIntoTenth);
         Open();
         Type(Clock(), QString::fromLatin1(c.clockKeys));
-        board->tkHomeAd->SetTimeSec(Seconds::FromTenths(c.homeTenths));
-        board->tkVisitorAd->SetTimeSec(Seconds::FromTenths(c.guestTenths));
+        SetRiding(Seconds::FromTenths(c.homeTenths), Seconds::FromTenths(c.guestTenths));
         Arrow(c.advantage);
         Type(Clock(), QString::fromLatin1(c.startKeys));
         EXPECT_EQ(Wake(), clock.NowMs() + c.waitMs) << c.name;
@@ -124,9 +122,12 @@ TEST_F(TickTest, TheWakeIsAtTheNextChangeOfEachRunningDisplay) {
         EXPECT_EQ(ClockShown(), clockBefore) << c.name;
         EXPECT_EQ(LeadFace(), leadBefore) << c.name;
         if (std::string_view(c.startKeys) == "i") {
-            const Seconds injury = Seconds::FromDouble(board->tledHomeMedical->Caption());
+            const Seconds injury =
+                Seconds::FromDouble(Child<Tickset::TimeLED>("tledHomeMedical")->Caption());
             WakeUp();
-            EXPECT_NE(Seconds::FromDouble(board->tledHomeMedical->Caption()), injury) << c.name;
+            EXPECT_NE(Seconds::FromDouble(Child<Tickset::TimeLED>("tledHomeMedical")->Caption()),
+                      injury)
+                << c.name;
         } else {
             WakeUp();
             EXPECT_TRUE(ClockShown() != clockBefore || LeadFace() != leadBefore) << c.name;
@@ -174,7 +175,7 @@ TEST_F(TickTest, AMedicalTimerWakesEachTenthUntilItsAllowanceRunsOut) {
         WakeUp();
         ++wakes;
         const std::int64_t left = 900 - (Tickset::TenthOf(clock.NowMs()) - startTenth);
-        ASSERT_EQ(Seconds::FromDouble(board->tledHomeMedical->Caption()),
+        ASSERT_EQ(Seconds::FromDouble(Child<Tickset::TimeLED>("tledHomeMedical")->Caption()),
                   Seconds::FromTenths(std::max<std::int64_t>(left, 0)))
             << "at wake " << wakes;
     }

@@ -5,6 +5,7 @@
 #include "frmsplash.h"
 #include "keyexchange.h"
 #include "languageloader.h"
+#include "match.h"
 #include "memorysettingsstore.h"
 #include "modwrestling.h"
 #include "numberled.h"
@@ -29,6 +30,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -198,7 +200,12 @@ TEST_P(LanguageLayoutTest, TheKeyCaptureDialogClipsNoCaption) {
 TEST_P(LanguageLayoutTest, TheSplashClipsNoCaption) {
     modWrestling settings;
     MemorySettingsStore store;
-    frmSplash splash(settings, store, Platform{});
+    Platform platform;
+    std::optional<Match> match; // made only if the splash opened the board, which it must not
+    frmSplash splash(settings, store, platform, [&]() -> Match& {
+        ADD_FAILURE() << "the splash opened the board";
+        return match.emplace(settings, *platform.Clock, platform.Beep);
+    });
     splash.show();
     QApplication::processEvents();
     const QStringList clipped = Clipped(&splash);

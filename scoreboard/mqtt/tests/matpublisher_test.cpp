@@ -109,7 +109,7 @@ TEST_F(PublisherTest, TheBoardRunsOnWhileTheBrokerIsDownAndCatchesUpWhenItIsBack
     Key('q');
     Key('m');
     Key('w');
-    EXPECT_EQ(Shown(board->pledGuestMatch), "_1");
+    EXPECT_EQ(Shown(Digits("pledGuestMatch")), "_1");
 
     ASSERT_TRUE(broker.Start());
     // A fresh broker knows nothing; the watcher is there before the scoreboard is back.

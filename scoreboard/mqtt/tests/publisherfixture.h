@@ -1,11 +1,12 @@
 #pragma once
 
 #include "journal.h"
+#include "journalwiring.h"
 #include "keychainvault.h"
 #include "matchjournal.h"
 #include "matpublisher.h"
 #include "mosquittobroker.h"
-#include "tests/scoreboardfixture.h"
+#include "scoreboardfixture.h"
 #include "testsubscriber.h"
 #include "waitfor.h"
 
@@ -30,16 +31,17 @@ protected:
         settings.Mqtt.Event = QStringLiteral("Open 2026");
         settings.Mqtt.Mat = QStringLiteral("1");
         publisher = std::make_unique<MatPublisher>(settings, clock, vault);
-        QObject::connect(board.data(), &frmScoreboard::MatchChanged, publisher.get(),
+        QObject::connect(match.get(), &Match::Changed, publisher.get(),
                          &MatPublisher::PublishMatch);
-        publisher->PublishMatch(board->CaptureState(), QStringLiteral("Opened"));
+        publisher->PublishMatch(match->State(), QStringLiteral("Opened"));
         // The bout log, in a real journal file, hands each finished bout to the publisher.
         journal = std::make_unique<Journal>(folder.filePath(QStringLiteral("journal")));
         MatchJournal::Seams seams;
-        seams.Clock = &clock;
         seams.WallClockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
         seams.Notify = [](const QString&) {};
-        auto* bouts = new MatchJournal(*journal, *board, seams, std::nullopt);
+        auto* bouts =
+            new MatchJournal(*journal, *match, settings, seams, std::nullopt, board.data());
+        WireJournal(*board, *bouts);
         QObject::connect(bouts, &MatchJournal::BoutLogged, publisher.get(),
                          &MatPublisher::PublishBout);
     }

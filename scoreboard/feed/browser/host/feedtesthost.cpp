@@ -48,7 +48,7 @@ QString FeedTestHost::Run(const QString& line) {
         const qint64 ms = argument.toLongLong(&ok);
         if (!ok || ms < 0) return QStringLiteral("error not a number of ms");
         m_clock->AdvanceMs(ms);
-        if (m_board.tmrClock1->isActive()) m_board.OnTick();
+        if (m_board.NextTickMs()) m_board.OnTick();
         return QStringLiteral("ok %1").arg(m_clock->NowMs());
     }
     if (command == u"shown") return QStringLiteral("ok ") + Shown(argument);
@@ -88,10 +88,15 @@ QString FeedTestHost::PressKey(const QString& key) {
     return QStringLiteral("ok ") + pressedAt;
 }
 
+Tickset::TimeLED* FeedTestHost::Riding() const {
+    return m_board.findChild<Tickset::TimeLED*>(QStringLiteral("tledAd"));
+}
+
 QString FeedTestHost::Shown(const QString& display) const {
     if (display == u"homeMedical" || display == u"guestMedical") {
         const bool home = display == u"homeMedical";
-        Tickset::TimeLED* digits = home ? m_board.tledHomeMedical : m_board.tledGuestMedical;
+        Tickset::TimeLED* digits = m_board.findChild<Tickset::TimeLED*>(
+            home ? QStringLiteral("tledHomeMedical") : QStringLiteral("tledGuestMedical"));
         if (digits->isHidden()) return {};
         // Three groups: minutes, seconds and tenths ("60,1,.1").
         QList<QWidget*> groups = digits->findChildren<QWidget*>(QStringLiteral("pledNumber"));
@@ -100,22 +105,33 @@ QString FeedTestHost::Shown(const QString& display) const {
         });
         if (groups.size() < 3) return QStringLiteral("?");
         return QStringLiteral("%1 %2:%3.%4")
-            .arg((home ? m_board.Label6 : m_board.Label7)->text())
+            .arg(m_board
+                     .findChild<QLabel*>(home ? QStringLiteral("Label6") : QStringLiteral("Label7"))
+                     ->text())
             .arg(groups[0]->property("Value").toInt())
             .arg(groups[1]->property("Value").toInt(), 2, 10, QLatin1Char('0'))
             .arg(groups[2]->property("Value").toInt());
     }
     if (display == u"ridingPoint") {
-        const bool home = !m_board.lblHomeRidingPoint->isHidden();
-        const bool guest = !m_board.lblGuestRidingPoint->isHidden();
+        const bool home =
+            !m_board.findChild<QLabel*>(QStringLiteral("lblHomeRidingPoint"))->isHidden();
+        const bool guest =
+            !m_board.findChild<QLabel*>(QStringLiteral("lblGuestRidingPoint"))->isHidden();
         return home && guest ? QStringLiteral("both")
                : home        ? QStringLiteral("home")
                : guest       ? QStringLiteral("guest")
                              : QStringLiteral("none");
     }
     if (display == u"clock") {
-        QString text = Digits(m_board.pledClock);
-        const bool colon = m_board.shpTime[0]->FillColor() == m_board.Settings.TextColor;
+        QList<Lumiseg*> clock = m_board.findChildren<Lumiseg*>(QStringLiteral("pledClock"));
+        std::sort(clock.begin(), clock.end(),
+                  [](const Lumiseg* a, const Lumiseg* b) { return a->Index() < b->Index(); });
+        QString text = Digits(clock);
+        // The lower dot is always lit; the upper one lit too makes a colon.
+        QList<Shape*> dots = m_board.findChildren<Shape*>(QStringLiteral("shpTime"));
+        std::sort(dots.begin(), dots.end(),
+                  [](const Shape* a, const Shape* b) { return a->Index() < b->Index(); });
+        const bool colon = dots.size() == 2 && dots[0]->FillColor() == dots[1]->FillColor();
         // The separator stands after the second digit, and the first may be dark.
         const int tail = colon ? 2 : 1;
         text.insert(text.size() - tail, colon ? u':' : u'.');
@@ -124,13 +140,12 @@ QString FeedTestHost::Shown(const QString& display) const {
     if (display == u"riding") {
         // Two groups: minutes and seconds ("60,1") or seconds and tenths ("1,.1").
         // Read by property: the groups' class lives in the control library.
-        QList<QWidget*> groups =
-            m_board.tledAd->findChildren<QWidget*>(QStringLiteral("pledNumber"));
+        QList<QWidget*> groups = Riding()->findChildren<QWidget*>(QStringLiteral("pledNumber"));
         std::sort(groups.begin(), groups.end(), [](const QWidget* a, const QWidget* b) {
             return a->property("Index").toInt() < b->property("Index").toInt();
         });
         if (groups.size() < 2) return QStringLiteral("?");
-        const bool minutes = m_board.tledAd->GroupDividers().startsWith(u"60");
+        const bool minutes = Riding()->GroupDividers().startsWith(u"60");
         const int high = groups[0]->property("Value").toInt();
         const int low = groups[1]->property("Value").toInt();
         return (high >= 0 ? QString::number(high) : QString()) + (minutes ? u':' : u'.') +

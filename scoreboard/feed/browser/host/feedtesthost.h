@@ -7,7 +7,8 @@
 class frmScoreboard;
 namespace Tickset {
 class ManualTimeSource;
-}
+class TimeLED;
+} // namespace Tickset
 
 // The real scoreboard with its feed on, driven from a browser test: it reads one command a
 // line on standard input and answers each with one line on standard output, "ok ..." or
@@ -33,6 +34,8 @@ private:
     QString Run(const QString& line) override;
     QString PressKey(const QString& key);
     QString Shown(const QString& display) const;
+
+    Tickset::TimeLED* Riding() const;
 
     frmScoreboard& m_board;
     Tickset::ManualTimeSource* m_clock;

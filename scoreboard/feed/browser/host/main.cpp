@@ -5,9 +5,10 @@
 // Custom; --other-computers is "Allow other computers".
 #include "fakewavplayer.h"
 #include "feedtesthost.h"
-#include "followscoreboard.h"
+#include "followmatch.h"
 #include "frmscoreboard.h"
 #include "livefeed.h"
+#include "match.h"
 #include "modwrestling.h"
 #include "ruleset.h"
 #include "tickset/timesource.h"
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(feed.Status()));
         return 1;
     }
-    auto* board = new frmScoreboard(settings, platform);
+    Match match(settings, clock);
+    auto* board = new frmScoreboard(settings, platform, match);
     board->setAttribute(Qt::WA_DeleteOnClose, false);
     board->resize(1920, 1080);
     board->show();
@@ -75,7 +77,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the scoreboard window never became active\n");
         return 1;
     }
-    FollowScoreboard(feed, *board);
+    FollowMatch(feed, match);
     FeedTestHost host(*board, realClock ? nullptr : &manual);
     std::printf("ready %d\n", port);
     std::fflush(stdout);

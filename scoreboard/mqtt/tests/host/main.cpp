@@ -1,10 +1,10 @@
 // One mat's scoreboard publishing to a broker, for the MQTT tests and the load run: the real
 // window under the offscreen platform, on a clock the driver moves.
 //   mqtt_testhost PORT EVENT MAT
+#include "fakewavplayer.h"
 #include "frmscoreboard.h"
 #include "keychainvault.h"
 #include "matpublisher.h"
-#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "mqtttesthost.h"
 #include "tickset/timesource.h"
@@ -35,12 +35,13 @@ int main(int argc, char* argv[]) {
     platform.Clock = &clock;
     platform.Beep = [] {};
     platform.MakeWavPlayer = [](QObject* parent) { return new FakeWavPlayer(parent); };
-    frmScoreboard board(settings, platform);
+    Match match(settings, clock);
+    frmScoreboard board(settings, platform, match);
 
     KeychainVault vault;
     MatPublisher publisher(settings, clock, vault);
-    QObject::connect(&board, &frmScoreboard::MatchChanged, &publisher, &MatPublisher::PublishMatch);
-    publisher.PublishMatch(board.CaptureState(), QStringLiteral("Opened"));
+    QObject::connect(&match, &Match::Changed, &publisher, &MatPublisher::PublishMatch);
+    publisher.PublishMatch(match.State(), QStringLiteral("Opened"));
     publisher.Begin({});
 
     MqttTestHost host(board, publisher, clock);

@@ -24,7 +24,7 @@ QString MqttTestHost::Run(const QString& line) {
         bool ok = false;
         const int n = argument.toInt(&ok);
         if (!ok || n < 0 || n > 9999) return QStringLiteral("error not a match number");
-        QWidget* display = m_board.pledMatch.front();
+        QWidget* display = m_board.findChild<QWidget*>(QStringLiteral("pledMatch"));
         for (const QChar c : QString::number(n))
             QTest::keyClick(display, c.toLatin1());
         QTest::keyClick(display, Qt::Key_Return);
@@ -35,7 +35,7 @@ QString MqttTestHost::Run(const QString& line) {
         const qint64 ms = argument.toLongLong(&ok);
         if (!ok) return QStringLiteral("error not a number");
         m_clock.AdvanceMs(ms);
-        m_board.UpdateClocks();
+        m_board.OnTick();
         return QStringLiteral("ok %1").arg(m_clock.NowMs());
     }
     if (command == u"status") return QStringLiteral("ok ") + m_publisher.Status();

@@ -30,11 +30,15 @@ constexpr std::array<Binding, 19> Bindings{{
     {Command::GuestRecovery, &modWrestling::VisitorRecoveryKey, 0},
     {Command::HomeHeadNeck, &modWrestling::HomeHeadNeckKey, 0},
     {Command::GuestHeadNeck, &modWrestling::VisitorHeadNeckKey, 0},
-    {Command::ShowHelp, nullptr, 'h'},
-    {Command::ShowHelp, nullptr, 'H'},
-    {Command::ShowOptions, nullptr, 'o'},
-    {Command::ShowOptions, nullptr, 'O'},
+    {Command::ShowHelp, nullptr, FixedBindings[0].key},
+    {Command::ShowHelp, nullptr, FixedBindings[1].key},
+    {Command::ShowOptions, nullptr, FixedBindings[2].key},
+    {Command::ShowOptions, nullptr, FixedBindings[3].key},
 }};
+static_assert(FixedBindings[0].command == Command::ShowHelp &&
+              FixedBindings[1].command == Command::ShowHelp &&
+              FixedBindings[2].command == Command::ShowOptions &&
+              FixedBindings[3].command == Command::ShowOptions);
 
 constexpr auto Fixed = [] {
     std::array<int, std::ranges::count(Bindings, nullptr, &Binding::key)> keys{};

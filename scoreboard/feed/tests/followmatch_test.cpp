@@ -1,12 +1,12 @@
 // The real scoreboard on the feed: one message for each change, none for a tick, and nothing
 // a page sends reaches the board.
+#include "fakewavplayer.h"
 #include "feedclientkit.h"
-#include "followscoreboard.h"
+#include "followmatch.h"
 #include "frmscoreboard.h"
 #include "livefeed.h"
 #include "lumiseg.h"
 #include "matchstate.h"
-#include "fakewavplayer.h"
 #include "modwrestling.h"
 #include "tickset/timesource.h"
 
@@ -23,7 +23,7 @@ using namespace FeedClientKit;
 
 namespace {
 
-class FollowScoreboardTest : public ::testing::Test {
+class FollowMatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QTcpServer probe;
@@ -37,15 +37,18 @@ protected:
             return new FakeWavPlayer(parent);
         };
         platform.ProgramFolder = folder.path();
-        board = std::make_unique<frmScoreboard>(settings, platform);
+        match = std::make_unique<::Match>(settings, clock);
+        board = std::make_unique<frmScoreboard>(settings, platform, *match);
         board->setAttribute(Qt::WA_DeleteOnClose, false);
         board->show();
         feed.ApplySettings();
         ASSERT_TRUE(feed.IsListening());
-        FollowScoreboard(feed, *board);
+        FollowMatch(feed, *match);
     }
 
-    void Key(char key) { QTest::keyClick(board->pledClock.front(), key); }
+    void Key(char key) {
+        QTest::keyClick(board->findChild<QWidget*>(QStringLiteral("pledClock")), key);
+    }
     static QJsonObject Match(const Listener& page, qsizetype index) {
         return page.Message(index)["state"].toObject();
     }
@@ -54,10 +57,11 @@ protected:
     modWrestling settings;
     QTemporaryDir folder;
     LiveFeed feed{settings, clock};
+    std::unique_ptr<::Match> match;
     std::unique_ptr<frmScoreboard> board;
 };
 
-TEST_F(FollowScoreboardTest, EachKeyIsOneMessageAndTicksAreNone) {
+TEST_F(FollowMatchTest, EachKeyIsOneMessageAndTicksAreNone) {
     Listener page(settings.Feed.Port);
     ASSERT_TRUE(page.WaitMessages(2));
     EXPECT_EQ(Match(page, 1)["homeMatch"], 0);
@@ -90,17 +94,17 @@ TEST_F(FollowScoreboardTest, EachKeyIsOneMessageAndTicksAreNone) {
     EXPECT_EQ(stopped["accumulatedTenths"], 16);
 }
 
-TEST_F(FollowScoreboardTest, WhatAPageSendsNeverReachesTheBoard) {
+TEST_F(FollowMatchTest, WhatAPageSendsNeverReachesTheBoard) {
     Listener page(settings.Feed.Port);
     ASSERT_TRUE(page.WaitMessages(2));
-    const MatchState before = board->CaptureState();
+    const MatchState before = match->State();
     QJsonObject forged = before.ToJson();
     forged["homeMatch"] = 42;
     page.Socket().sendTextMessage(QString::fromUtf8(QJsonDocument(forged).toJson()));
     page.Socket().sendTextMessage(QStringLiteral("q"));
     page.Socket().sendBinaryMessage("s");
     QTest::qWait(100);
-    EXPECT_EQ(board->CaptureState(), before);
+    EXPECT_EQ(match->State(), before);
     EXPECT_EQ(page.Count(), 2);
 }
 

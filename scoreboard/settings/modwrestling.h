@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/ruleset.h"
-#include "settings/feedsettings.h"
-#include "settings/mqttsettings.h"
+#include "feedsettings.h"
+#include "mqttsettings.h"
+#include "ruleset.h"
 
 #include <QString>
 
