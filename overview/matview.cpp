@@ -1,5 +1,6 @@
 #include "matview.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -91,7 +92,9 @@ bool MatView::TakeBout(const QByteArray& payload, QString* problem) {
     const std::optional<QJsonObject> read = Message(payload, QLatin1String("bout"), problem);
     if (!read) return false;
     const QJsonObject& bout = *read;
-    QString text = QStringLiteral("Match %1").arg(DisplayText(bout.value(QStringLiteral("match"))));
+    //: The overview tile's last bout: "Match 12 · 125 · Lions 5 – 3 Bears".
+    QString text = QCoreApplication::translate("MatView", "Match %1")
+                       .arg(DisplayText(bout.value(QStringLiteral("match"))));
     if (bout.value(QStringLiteral("weight")).isDouble())
         text += QStringLiteral(" · %1").arg(bout.value(QStringLiteral("weight")).toInt());
     text += QStringLiteral(" · %1 %2 – %3 %4")
@@ -110,15 +113,17 @@ bool MatView::Running() const {
 }
 
 QString MatView::MedicalText(std::int64_t localMs) const {
-    static const char* const names[] = {"Injury", "Blood", "Recovery", "Head/Neck"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("MatView", "Injury"), QT_TRANSLATE_NOOP("MatView", "Blood"),
+        QT_TRANSLATE_NOOP("MatView", "Recovery"), QT_TRANSLATE_NOOP("MatView", "Head/Neck")};
     if (!m_state) return {};
     const std::int64_t now = SenderNow(localMs);
     for (const auto& [medical, name] : {std::pair{&m_state->HomeMedical, &m_homeName},
                                         std::pair{&m_state->GuestMedical, &m_guestName}}) {
         if (!medical->Running || !medical->Showing) continue;
         return QStringLiteral("%1 %2 %3")
-            .arg(QLatin1String(names[std::size_t(*medical->Showing)]), *name,
-                 TenthsText(medical->ShownAt(now)));
+            .arg(QCoreApplication::translate("MatView", names[std::size_t(*medical->Showing)]),
+                 *name, TenthsText(medical->ShownAt(now)));
     }
     return {};
 }

@@ -1,8 +1,11 @@
 // One mat as the overview computes it from what the broker delivered.
+#include "languageloader.h"
 #include "matview.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,62 @@ TEST(MatView, TheLastBoutReadsAsAResult) {
     EXPECT_TRUE(view.TakeBout(R"({"type":"bout","match":null,"weight":null,"homePoints":0,
         "guestPoints":null,"homeTeam":"A","guestTeam":"B"})"));
     EXPECT_EQ(view.LastBoutText(), QString::fromUtf8("Match – · A 0 – – B"));
+}
+
+// The tile is read by the operator: its words are in the language in use, the names and
+// numbers as they came.
+// The guest's injury timer running: 90 s allowed, 50 s used before, started 1 s before it was
+// sent.
+QByteArray GuestInjuryState() {
+    MatchState match;
+    match.GuestMedical.Showing = MedicalTimer::Injury;
+    match.GuestMedical.Used[0] = Tickset::Seconds::FromTenths(500);
+    match.GuestMedical.Allowance = Tickset::Seconds::FromTenths(900);
+    match.GuestMedical.Running = true;
+    match.GuestMedical.StartedAtMs = 600'000;
+    QJsonObject state = match.ToJson();
+    state["teams"] = QJsonObject{{"home", QJsonObject{{"name", "Lions"}}},
+                                 {"guest", QJsonObject{{"name", "Bears"}}}};
+    return QJsonDocument(QJsonObject{{"type", "state"},
+                                     {"serverTimeMs", 601'000},
+                                     {"wallClockMs", 0},
+                                     {"state", state}})
+        .toJson(QJsonDocument::Compact);
+}
+
+class MatViewLanguage : public ::testing::Test {
+protected:
+    // Each language is taken back, so the other tests read English.
+    void TearDown() override { RemoveTranslators(); }
+    static void RemoveTranslators() {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
+TEST_F(MatViewLanguage, TheTileSpeaksTheLanguageInUse) {
+    struct Case {
+        const char* code;
+        const char* bout;
+        const char* medical;
+    };
+    const Case cases[] = {
+        {"de", "Kampf 12 · 125 · Lions 5 – 3 Bears", "Verletzung Bears 0:26.7"},
+        {"ja", "試合 12 · 125 · Lions 5 – 3 Bears", "負傷 Bears 0:26.7"},
+        {"en", "Match 12 · 125 · Lions 5 – 3 Bears", "Injury Bears 0:26.7"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(InstallLanguage(*qApp, QString::fromLatin1(c.code)), QString::fromLatin1(c.code));
+        MatView view;
+        ASSERT_TRUE(view.TakeBout(R"({"type":"bout","match":12,"weight":125,"homePoints":5,
+            "guestPoints":3,"homeTeam":"Lions","guestTeam":"Bears"})"));
+        EXPECT_EQ(view.LastBoutText(), QString::fromUtf8(c.bout)) << c.code;
+        ASSERT_TRUE(view.TakeState(GuestInjuryState(), false, 0, 0));
+        EXPECT_EQ(view.MedicalText(12'300), QString::fromUtf8(c.medical)) << c.code;
+        RemoveTranslators();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "journalfile.h"
 #include "sqlitecode.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -114,11 +115,17 @@ void JournalCheckpointer::Failed(Step step, const QString& reason) {
     const unsigned bit = 1u << unsigned(step);
     if (m_failedSteps & bit) return;
     m_failedSteps |= bit;
+    // Each completes "it could not %1" in the journal's notice, so it is in the same context.
     static constexpr const char* What[] = {
-        "open the journal file", "check the journal file's pages",
-        "move the journal's log into the database", "write to the journal file"};
+        QT_TRANSLATE_NOOP("Journal", "open the journal file"),
+        QT_TRANSLATE_NOOP("Journal", "check the journal file's pages"),
+        QT_TRANSLATE_NOOP("Journal", "move the journal's log into the database"),
+        QT_TRANSLATE_NOOP("Journal", "write to the journal file")};
+    // translate() is safe off the main thread; the translators are installed before the
+    // journal opens and stay until it closes.
+    const QString what = QCoreApplication::translate("Journal", What[unsigned(step)]);
     std::lock_guard lock(m_failureMutex);
-    m_failures.append(QStringLiteral("%1 (%2)").arg(QLatin1String(What[unsigned(step)]), reason));
+    m_failures.append(QStringLiteral("%1 (%2)").arg(what, reason));
 }
 
 void JournalCheckpointer::Check(QSqlQuery& q) {

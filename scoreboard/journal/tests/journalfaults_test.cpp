@@ -2,17 +2,20 @@
 // runs on a fresh file (the old one moved aside, byte for byte) or stays off and quiet.
 #include "journal.h"
 #include "journalfile.h"
+#include "languageloader.h"
 #include "logcapture.h"
 #include "qtprinters.h"
 #include "syscallfaults.h"
 #include "waitforcheckpoint.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -403,5 +406,40 @@ TEST_P(WorkerFaults, AreLoggedOnceAndTheOperatorIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(Journal, WorkerFaults, ::testing::ValuesIn(kWorkerFaultCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The notice is read by the operator: what the worker could not do is in the language in use,
+// like the sentence around it; the system's own reason stays as the system gave it.
+TEST(WorkerFaultNotice, SpeaksTheLanguageInUse) {
+    struct Case {
+        const char* code;
+        const char* says;
+    };
+    const Case cases[] = {{"de", "Das Öffnen der Protokolldatei ("},
+                          {"tr", "günlük dosyasını açma işlemi ("},
+                          {"ja", "ジャーナルファイルのオープン ("}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(InstallLanguage(*qApp, QString::fromLatin1(c.code)), QString::fromLatin1(c.code));
+        QTemporaryDir dir;
+        const LogCapture log;
+        SyscallFaults::Inject(SyscallFaults::Fault::Open, pthread_self(),
+                              QByteArray("/tallymat.sqlite"));
+        {
+            Journal journal(dir.path(), std::chrono::milliseconds(0));
+            EXPECT_TRUE(journal.Commit(State(1), "HomePoint", true, 1));
+            QDeadlineTimer deadline(10'000);
+            while (journal.CheckpointRounds() < 1 && !deadline.hasExpired())
+                std::this_thread::yield();
+            const QString notice = journal.TakeNotice();
+            EXPECT_TRUE(notice.contains(QString::fromUtf8(c.says))) << notice.toStdString();
+            EXPECT_FALSE(notice.contains(QLatin1String("open the journal file")))
+                << notice.toStdString();
+        }
+        SyscallFaults::Clear();
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
 
 } // namespace

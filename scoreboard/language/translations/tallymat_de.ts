@@ -121,6 +121,22 @@
         <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
         <translation>Das Kampfprotokoll ist nicht mehr sicher: %1 war nicht möglich. Der Kampf geht weiter, und ein Absturz des Programms verliert nichts, aber ein Stromausfall könnte den Kampf verlieren, und das Log des Protokolls wächst, bis das behoben ist.</translation>
     </message>
+    <message>
+        <source>open the journal file</source>
+        <translation>Das Öffnen der Protokolldatei</translation>
+    </message>
+    <message>
+        <source>check the journal file&apos;s pages</source>
+        <translation>Das Prüfen der Seiten der Protokolldatei</translation>
+    </message>
+    <message>
+        <source>move the journal&apos;s log into the database</source>
+        <translation>Das Übertragen des Logs in die Datenbank</translation>
+    </message>
+    <message>
+        <source>write to the journal file</source>
+        <translation>Das Schreiben in die Protokolldatei</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
@@ -205,6 +221,30 @@
     <message>
         <source>Period %1    Riding %2</source>
         <translation>Runde %1    Riding Time %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatView</name>
+    <message>
+        <source>Match %1</source>
+        <extracomment>The overview tile&apos;s last bout: &quot;Match 12 · 125 · Lions 5 – 3 Bears&quot;.</extracomment>
+        <translation>Kampf %1</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Verletzung</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Blut</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Erholung</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Kopf/Nacken</translation>
     </message>
 </context>
 <context>

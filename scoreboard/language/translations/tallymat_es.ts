@@ -121,6 +121,22 @@
         <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
         <translation>El registro del combate ya no es seguro: no pudo %1. El combate sigue y un fallo del programa no pierde nada, pero un corte de luz podría perder el combate, y el log del registro crece hasta que se solucione.</translation>
     </message>
+    <message>
+        <source>open the journal file</source>
+        <translation>abrir el archivo del registro</translation>
+    </message>
+    <message>
+        <source>check the journal file&apos;s pages</source>
+        <translation>comprobar las páginas del archivo del registro</translation>
+    </message>
+    <message>
+        <source>move the journal&apos;s log into the database</source>
+        <translation>pasar el log del registro a la base de datos</translation>
+    </message>
+    <message>
+        <source>write to the journal file</source>
+        <translation>escribir en el archivo del registro</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
@@ -205,6 +221,30 @@
     <message>
         <source>Period %1    Riding %2</source>
         <translation>Periodo %1    Control %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatView</name>
+    <message>
+        <source>Match %1</source>
+        <extracomment>The overview tile&apos;s last bout: &quot;Match 12 · 125 · Lions 5 – 3 Bears&quot;.</extracomment>
+        <translation>Combate %1</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Lesión</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Sangre</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Cabeza/cuello</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
         <translation>Le journal du combat n’est plus sûr : il n’a pas pu %1. Le combat continue et un plantage du programme ne perd rien, mais une coupure de courant pourrait faire perdre le combat, et le log du journal grossit tant que ce n’est pas réglé.</translation>
     </message>
+    <message>
+        <source>open the journal file</source>
+        <translation>ouvrir le fichier du journal</translation>
+    </message>
+    <message>
+        <source>check the journal file&apos;s pages</source>
+        <translation>vérifier les pages du fichier du journal</translation>
+    </message>
+    <message>
+        <source>move the journal&apos;s log into the database</source>
+        <translation>transférer le log du journal dans la base de données</translation>
+    </message>
+    <message>
+        <source>write to the journal file</source>
+        <translation>écrire dans le fichier du journal</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
@@ -205,6 +221,30 @@
     <message>
         <source>Period %1    Riding %2</source>
         <translation>Période %1    Contrôle %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatView</name>
+    <message>
+        <source>Match %1</source>
+        <extracomment>The overview tile&apos;s last bout: &quot;Match 12 · 125 · Lions 5 – 3 Bears&quot;.</extracomment>
+        <translation>Combat %1</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Blessure</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Saignement</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Tête/cou</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
         <translation>試合ジャーナルは安全ではなくなりました: %1 ができませんでした。試合は続行でき、プログラムがクラッシュしても何も失われませんが、停電では試合が失われる可能性があり、解決するまでジャーナルのログは増え続けます。</translation>
     </message>
+    <message>
+        <source>open the journal file</source>
+        <translation>ジャーナルファイルのオープン</translation>
+    </message>
+    <message>
+        <source>check the journal file&apos;s pages</source>
+        <translation>ジャーナルファイルのページの検査</translation>
+    </message>
+    <message>
+        <source>move the journal&apos;s log into the database</source>
+        <translation>ジャーナルのログのデータベースへの反映</translation>
+    </message>
+    <message>
+        <source>write to the journal file</source>
+        <translation>ジャーナルファイルへの書き込み</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
@@ -205,6 +221,30 @@
     <message>
         <source>Period %1    Riding %2</source>
         <translation>第%1ピリオド    ライディング %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatView</name>
+    <message>
+        <source>Match %1</source>
+        <extracomment>The overview tile&apos;s last bout: &quot;Match 12 · 125 · Lions 5 – 3 Bears&quot;.</extracomment>
+        <translation>試合 %1</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>負傷</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>出血</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>回復</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>頭部・頸部</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,22 @@
         <source>The match journal is no longer safe: it could not %1. Play goes on and a crash of the program loses nothing, but a power cut could lose the match, and the journal&apos;s log grows until this is put right.</source>
         <translation>Müsabaka günlüğü artık güvenli değil: %1 yapılamadı. Müsabaka sürer ve programın çökmesi hiçbir şey kaybettirmez, ama bir elektrik kesintisi müsabakayı kaybettirebilir ve sorun giderilene kadar günlüğün kaydı büyür.</translation>
     </message>
+    <message>
+        <source>open the journal file</source>
+        <translation>günlük dosyasını açma işlemi</translation>
+    </message>
+    <message>
+        <source>check the journal file&apos;s pages</source>
+        <translation>günlük dosyasının sayfalarını denetleme işlemi</translation>
+    </message>
+    <message>
+        <source>move the journal&apos;s log into the database</source>
+        <translation>günlüğün kaydını veritabanına aktarma işlemi</translation>
+    </message>
+    <message>
+        <source>write to the journal file</source>
+        <translation>günlük dosyasına yazma işlemi</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
@@ -205,6 +221,30 @@
     <message>
         <source>Period %1    Riding %2</source>
         <translation>%1. devre    Kontrol %2</translation>
+    </message>
+</context>
+<context>
+    <name>MatView</name>
+    <message>
+        <source>Match %1</source>
+        <extracomment>The overview tile&apos;s last bout: &quot;Match 12 · 125 · Lions 5 – 3 Bears&quot;.</extracomment>
+        <translation>Müsabaka %1</translation>
+    </message>
+    <message>
+        <source>Injury</source>
+        <translation>Sakatlık</translation>
+    </message>
+    <message>
+        <source>Blood</source>
+        <translation>Kanama</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Toparlanma</translation>
+    </message>
+    <message>
+        <source>Head/Neck</source>
+        <translation>Baş/Boyun</translation>
     </message>
 </context>
 <context>
