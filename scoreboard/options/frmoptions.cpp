@@ -181,10 +181,7 @@ void frmOptions::Confirm() {
     ConfirmRuleSet();
     m_settings.Language = m_cmbLanguage->currentData().toString();
     m_settings.Feed = m_feedTab->Pending();
-    // Written first, so the one flush of SaveSettings takes them to disk with the rest.
-    WriteFeedSettings(m_settings.Feed, m_store);
     m_settings.Mqtt = m_mqttBox->Pending();
-    WriteMqttSettings(m_settings.Mqtt, m_store);
     if (m_dialogs.Mqtt && !m_mqttBox->NewPassword().isEmpty())
         m_dialogs.Mqtt->StorePassword(m_mqttBox->NewPassword());
     // The choices hold for this run even when they cannot be saved: the operator hears

@@ -16,10 +16,10 @@ struct FeedSettings {
     bool operator==(const FeedSettings&) const = default;
 };
 
-// Section "FeedSettings": "FeedEnabled" and "FeedAllowOthers" are -1 or 0, "FeedPort"
-// 1-65535. An entry that is absent or not exactly such a value takes its default, so a
-// settings file from before the feed loads with the feed off.
+// Section "FeedSettings" of the settings table: "FeedEnabled" and "FeedAllowOthers" are -1
+// or 0, "FeedPort" 1-65535. An entry that is absent or not exactly such a value takes its
+// default, so a settings file from before the feed loads with the feed off. Read alone at
+// start, before the rest of the settings, so the feed can listen at once.
 FeedSettings LoadFeedSettings(SettingsStore& store);
-// Writes the three entries without flushing, so that they go to disk in the same flush as
-// the other settings (SaveSettings).
+// Writes the three entries without flushing (SaveSettings writes them with the rest).
 void WriteFeedSettings(const FeedSettings& feed, SettingsStore& store);

@@ -91,8 +91,52 @@ void RefuseClearKeyOnACommandsKey(modWrestling& state) {
     }
 }
 
+// A broker's address with blanks around it is still that address; no address at all is not.
+void LoadHostName(const SettingEntry& entry, modWrestling& state, SettingsStore& store) {
+    const QString fallback = QString::fromUtf16(entry.TextDefault);
+    const QString text = store.Read(kSettingsApplication, QLatin1String(entry.Section),
+                                    QLatin1String(entry.Key), fallback);
+    QString& value = entry.TextIn(state);
+    value = text.trimmed();
+    if (!value.isEmpty()) return;
+    qCWarning(lcSettings).noquote()
+        << entry.Name() +
+               QStringLiteral(": \"%1\" names no host; the default %2 is used").arg(text, fallback);
+    value = fallback;
+}
+
+void LoadEntry(const SettingEntry& entry, modWrestling& state, SettingsStore& store,
+               const QString& programFolder) {
+    switch (entry.Kind) {
+    case SettingKind::Text:
+    case SettingKind::BuzzerFile: {
+        // Any text is a name or a path; an empty one is the operator's choice too.
+        const QString fallback = entry.Kind == SettingKind::BuzzerFile
+                                     ? DefaultBuzzerFile(programFolder)
+                                     : QString::fromUtf16(entry.TextDefault);
+        entry.TextIn(state) = store.Read(kSettingsApplication, QLatin1String(entry.Section),
+                                         QLatin1String(entry.Key), fallback);
+        break;
+    }
+    case SettingKind::HostName:
+        LoadHostName(entry, state, store);
+        break;
+    case SettingKind::RuleSet:
+        LoadRuleSet(entry, state, store);
+        break;
+    case SettingKind::Color:
+    case SettingKind::Key:
+    case SettingKind::Duration:
+    case SettingKind::DigitStyle:
+    case SettingKind::Flag:
+    case SettingKind::Port:
+        LoadInteger(entry, state, store);
+        break;
+    }
+}
+
 QString StoredText(const SettingEntry& entry, const modWrestling& state) {
-    if (entry.IsText()) return state.*entry.Text;
+    if (entry.IsText()) return entry.TextIn(state);
     if (entry.Kind == SettingKind::RuleSet)
         return QLatin1String(RuleSets::Get(static_cast<RuleSetId>(entry.Get(state))).name);
     return QString::number(entry.Get(state));
@@ -109,30 +153,21 @@ QString DefaultBuzzerFile(const QString& programFolder) {
 }
 
 void LoadSettings(modWrestling& state, SettingsStore& store, const QString& programFolder) {
-    for (const SettingEntry& entry : SettingsTable()) {
-        switch (entry.Kind) {
-        case SettingKind::Text:
-        case SettingKind::BuzzerFile: {
-            // Any text is a name or a path; an empty one is the operator's choice too.
-            const QString fallback = entry.Kind == SettingKind::BuzzerFile
-                                         ? DefaultBuzzerFile(programFolder)
-                                         : QString::fromUtf16(entry.TextDefault);
-            state.*entry.Text = store.Read(kSettingsApplication, QLatin1String(entry.Section),
-                                           QLatin1String(entry.Key), fallback);
-            break;
-        }
-        case SettingKind::RuleSet:
-            LoadRuleSet(entry, state, store);
-            break;
-        case SettingKind::Color:
-        case SettingKind::Key:
-        case SettingKind::Duration:
-        case SettingKind::DigitStyle:
-            LoadInteger(entry, state, store);
-            break;
-        }
-    }
+    for (const SettingEntry& entry : SettingsTable())
+        LoadEntry(entry, state, store, programFolder);
     RefuseClearKeyOnACommandsKey(state);
+}
+
+void LoadSettingsSection(modWrestling& state, SettingsStore& store, const QString& section) {
+    for (const SettingEntry& entry : SettingsTable())
+        if (QLatin1String(entry.Section) == section) LoadEntry(entry, state, store, QString());
+}
+
+void WriteSettingsSection(const modWrestling& state, SettingsStore& store, const QString& section) {
+    for (const SettingEntry* entry : SettingsInSaveOrder())
+        if (QLatin1String(entry->Section) == section)
+            store.Write(kSettingsApplication, QLatin1String(entry->Section),
+                        QLatin1String(entry->Key), StoredText(*entry, state));
 }
 
 bool SaveSettings(const modWrestling& state, SettingsStore& store) {

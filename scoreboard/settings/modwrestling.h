@@ -57,8 +57,8 @@ struct modWrestling {
 
     std::int16_t LEDType{};
 
-    // Read and written by their own routines (LoadFeedSettings, WriteFeedSettings).
+    // Rows of the settings table like the rest; also read alone at start (LoadFeedSettings,
+    // LoadMqttSettings), so the feed and the publisher begin before the splash.
     FeedSettings Feed;
-    // Read and written by LoadMqttSettings and WriteMqttSettings.
     MqttSettings Mqtt;
 };

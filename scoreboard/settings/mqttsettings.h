@@ -12,24 +12,26 @@ class SettingsStore;
 struct MqttSettings {
     static constexpr std::uint16_t DefaultPort = 1883;
     static constexpr std::uint16_t DefaultTlsPort = 8883;
+    static constexpr char16_t DefaultHost[] = u"127.0.0.1";
+    static constexpr char16_t DefaultMat[] = u"1";
 
     bool Enabled = false;
-    QString Host = QStringLiteral("127.0.0.1");
+    QString Host = QString::fromUtf16(DefaultHost);
     std::uint16_t Port = DefaultPort;
     bool Tls = false;
     // Empty: the system's CA store.
     QString CaFile;
     QString UserName;
     QString Event;
-    QString Mat = QStringLiteral("1");
+    QString Mat = QString::fromUtf16(DefaultMat);
 
     bool operator==(const MqttSettings&) const = default;
 };
 
-// Section "MqttSettings": "MqttEnabled" and "MqttTls" are -1 or 0, "MqttPort" 1-65535, the
-// others texts. An entry that is absent or not of its form takes its default, so a settings
-// file from before publishing loads with publishing off. Event and mat are kept as typed;
-// the publisher checks them before they become part of a topic.
+// Section "MqttSettings" of the settings table: "MqttEnabled" and "MqttTls" are -1 or 0,
+// "MqttPort" 1-65535, the others texts. An entry that is absent or not of its form takes its
+// default, so a settings file from before publishing loads with publishing off. Read alone at
+// start, before the rest of the settings, so the publisher can begin at once.
 MqttSettings LoadMqttSettings(SettingsStore& store);
-// Writes the entries without flushing, for the one flush of SaveSettings.
+// Writes the section's entries without flushing (SaveSettings writes them with the rest).
 void WriteMqttSettings(const MqttSettings& mqtt, SettingsStore& store);

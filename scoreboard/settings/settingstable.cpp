@@ -12,6 +12,8 @@ constexpr const char* kColorSettings = "ColorSettings";
 constexpr const char* kKeySettings = "KeySettings";
 constexpr const char* kTextSettings = "TextSettings";
 constexpr const char* kPicSettings = "PicSettings";
+constexpr const char* kFeedSettings = "FeedSettings";
+constexpr const char* kMqttSettings = "MqttSettings";
 
 // An integer member of the state, read and written through plain functions so that the
 // rows stay constant data.
@@ -61,7 +63,47 @@ template <int Period> constexpr SettingEntry Duration(std::int16_t seconds, int 
 template <auto Member>
 constexpr SettingEntry Text(const char* section, const char* key, SettingKind kind,
                             const char16_t* fallback, int rank) {
-    return {section, key, kind, nullptr, nullptr, Member, 0, fallback, rank};
+    return {section, key,      kind,
+            nullptr, nullptr,  [](modWrestling& s) -> QString& { return s.*Member; },
+            0,       fallback, rank};
+}
+
+// The live feed's and the broker's entries sit in parts of their own within the state.
+template <auto Part, auto Member>
+constexpr SettingEntry PartText(const char* section, const char* key, SettingKind kind,
+                                const char16_t* fallback, int rank) {
+    return {section, key,      kind,
+            nullptr, nullptr,  [](modWrestling& s) -> QString& { return (s.*Part).*Member; },
+            0,       fallback, rank};
+}
+
+template <auto Part, auto Member>
+constexpr SettingEntry PartFlag(const char* section, const char* key, int rank) {
+    return {section,
+            key,
+            SettingKind::Flag,
+            [](const modWrestling& s) -> std::int32_t { return (s.*Part).*Member ? -1 : 0; },
+            [](modWrestling& s, std::int32_t value) { (s.*Part).*Member = value == -1; },
+            nullptr,
+            0,
+            nullptr,
+            rank};
+}
+
+template <auto Part, auto Member>
+constexpr SettingEntry PartPort(const char* section, const char* key, std::uint16_t fallback,
+                                int rank) {
+    return {section,
+            key,
+            SettingKind::Port,
+            [](const modWrestling& s) -> std::int32_t { return (s.*Part).*Member; },
+            [](modWrestling& s, std::int32_t value) {
+                (s.*Part).*Member = static_cast<std::uint16_t>(value);
+            },
+            nullptr,
+            fallback,
+            nullptr,
+            rank};
 }
 
 constexpr SettingEntry RuleSetEntry(int rank) {
@@ -79,56 +121,81 @@ constexpr SettingEntry RuleSetEntry(int rank) {
 
 using M = modWrestling;
 
-// In the order of reading. The last number of each row is its place among the writes.
+// In the order of reading. The last number of each row is its place among the writes; the
+// live feed's and the broker's entries are written first, as they were before they joined
+// the table.
 constexpr std::array kTable{
-    Color<&M::FormColor>("FormColor", 0x404040, 9),
-    Color<&M::LEDBackColor>("LEDBackColor", 0x000000, 11),
-    Color<&M::TextColor>("TextColor", 0xFFFFFF, 10),
-    Color<&M::LEDScoreColor>("LEDScoreColor", 0x0080FF, 12),
-    Color<&M::LEDTimeColor>("LEDTimeColor", 0x00FFFF, 13),
-    Color<&M::HomeColor>("HomeColor", 0x00C000, 14),
-    Color<&M::VisitorColor>("VisitorColor", 0x0000FF, 15),
+    Color<&M::FormColor>("FormColor", 0x404040, 20),
+    Color<&M::LEDBackColor>("LEDBackColor", 0x000000, 22),
+    Color<&M::TextColor>("TextColor", 0xFFFFFF, 21),
+    Color<&M::LEDScoreColor>("LEDScoreColor", 0x0080FF, 23),
+    Color<&M::LEDTimeColor>("LEDTimeColor", 0x00FFFF, 24),
+    Color<&M::HomeColor>("HomeColor", 0x00C000, 25),
+    Color<&M::VisitorColor>("VisitorColor", 0x0000FF, 26),
 
-    Key<&M::StartStopClockKey>("StartStopClockKey", 's', 0),
-    Key<&M::ResetClockKey>("ResetClockKey", 'r', 1),
-    Key<&M::ResetMatchKey>("ResetMatchKey", 'm', 2),
-    Key<&M::ResetPeriodKey>("ResetPeriodKey", 'p', 3),
-    Key<&M::ClearKey>("ClearKey", 'c', 4),
-    Key<&M::Home1Key>("Home1Key", 'q', 5),
-    Key<&M::Visitor1Key>("Visitor1Key", 'w', 6),
-    Key<&M::BuzzerKey>("BuzzerKey", 'b', 7),
+    Key<&M::StartStopClockKey>("StartStopClockKey", 's', 11),
+    Key<&M::ResetClockKey>("ResetClockKey", 'r', 12),
+    Key<&M::ResetMatchKey>("ResetMatchKey", 'm', 13),
+    Key<&M::ResetPeriodKey>("ResetPeriodKey", 'p', 14),
+    Key<&M::ClearKey>("ClearKey", 'c', 15),
+    Key<&M::Home1Key>("Home1Key", 'q', 16),
+    Key<&M::Visitor1Key>("Visitor1Key", 'w', 17),
+    Key<&M::BuzzerKey>("BuzzerKey", 'b', 18),
     // No text default: a new state has no buzzer file until the program's folder is known.
-    Text<&M::BuzzerFile>(kKeySettings, "BuzzerFile", SettingKind::BuzzerFile, nullptr, 8),
+    Text<&M::BuzzerFile>(kKeySettings, "BuzzerFile", SettingKind::BuzzerFile, nullptr, 19),
 
-    Text<&M::HomeText>(kTextSettings, "HomeText", SettingKind::Text, u"Home", 16),
-    Text<&M::GuestText>(kTextSettings, "GuestText", SettingKind::Text, u"Guest", 17),
-    Duration<1>(120, 18),
-    Duration<2>(120, 19),
-    Duration<3>(120, 20),
-    Duration<4>(60, 21),
-    Duration<5>(30, 22),
-    Duration<6>(30, 23),
-    Duration<7>(60, 24),
-    Duration<8>(30, 25),
-    Duration<9>(30, 26),
+    Text<&M::HomeText>(kTextSettings, "HomeText", SettingKind::Text, u"Home", 27),
+    Text<&M::GuestText>(kTextSettings, "GuestText", SettingKind::Text, u"Guest", 28),
+    Duration<1>(120, 29),
+    Duration<2>(120, 30),
+    Duration<3>(120, 31),
+    Duration<4>(60, 32),
+    Duration<5>(30, 33),
+    Duration<6>(30, 34),
+    Duration<7>(60, 35),
+    Duration<8>(30, 36),
+    Duration<9>(30, 37),
 
-    Integer<&M::LEDType>(kPicSettings, "LEDType", SettingKind::DigitStyle, 0, 27),
+    Integer<&M::LEDType>(kPicSettings, "LEDType", SettingKind::DigitStyle, 0, 38),
 
     // The medical timers: lower case for the home wrestler, upper case for the guest.
-    Key<&M::HomeInjuryKey>("HomeInjuryKey", 'i', 28),
-    Key<&M::VisitorInjuryKey>("VisitorInjuryKey", 'I', 29),
-    Key<&M::HomeBloodKey>("HomeBloodKey", 'd', 30),
-    Key<&M::VisitorBloodKey>("VisitorBloodKey", 'D', 31),
-    Key<&M::HomeRecoveryKey>("HomeRecoveryKey", 'v', 32),
-    Key<&M::VisitorRecoveryKey>("VisitorRecoveryKey", 'V', 33),
-    Key<&M::HomeHeadNeckKey>("HomeHeadNeckKey", 'n', 34),
-    Key<&M::VisitorHeadNeckKey>("VisitorHeadNeckKey", 'N', 35),
+    Key<&M::HomeInjuryKey>("HomeInjuryKey", 'i', 39),
+    Key<&M::VisitorInjuryKey>("VisitorInjuryKey", 'I', 40),
+    Key<&M::HomeBloodKey>("HomeBloodKey", 'd', 41),
+    Key<&M::VisitorBloodKey>("VisitorBloodKey", 'D', 42),
+    Key<&M::HomeRecoveryKey>("HomeRecoveryKey", 'v', 43),
+    Key<&M::VisitorRecoveryKey>("VisitorRecoveryKey", 'V', 44),
+    Key<&M::HomeHeadNeckKey>("HomeHeadNeckKey", 'n', 45),
+    Key<&M::VisitorHeadNeckKey>("VisitorHeadNeckKey", 'N', 46),
 
     // Last: whether the rule set holds depends on the period lengths read before it.
-    RuleSetEntry(36),
+    RuleSetEntry(47),
 
     // Empty: the system's language. Taken at the next start.
-    Text<&M::Language>(kTextSettings, "Language", SettingKind::Text, u"", 37),
+    Text<&M::Language>(kTextSettings, "Language", SettingKind::Text, u"", 48),
+
+    // The live feed: off until the operator turns it on, and then for this computer only.
+    PartFlag<&M::Feed, &FeedSettings::Enabled>(kFeedSettings, "FeedEnabled", 0),
+    PartPort<&M::Feed, &FeedSettings::Port>(kFeedSettings, "FeedPort", FeedSettings::DefaultPort,
+                                            1),
+    PartFlag<&M::Feed, &FeedSettings::AllowOtherComputers>(kFeedSettings, "FeedAllowOthers", 2),
+
+    // The tournament's broker: off until turned on. The password is never here (keychain).
+    PartFlag<&M::Mqtt, &MqttSettings::Enabled>(kMqttSettings, "MqttEnabled", 3),
+    PartText<&M::Mqtt, &MqttSettings::Host>(kMqttSettings, "MqttHost", SettingKind::HostName,
+                                            MqttSettings::DefaultHost, 4),
+    PartPort<&M::Mqtt, &MqttSettings::Port>(kMqttSettings, "MqttPort", MqttSettings::DefaultPort,
+                                            5),
+    PartFlag<&M::Mqtt, &MqttSettings::Tls>(kMqttSettings, "MqttTls", 6),
+    // Empty: the system's CA store.
+    PartText<&M::Mqtt, &MqttSettings::CaFile>(kMqttSettings, "MqttCaFile", SettingKind::Text, u"",
+                                              7),
+    PartText<&M::Mqtt, &MqttSettings::UserName>(kMqttSettings, "MqttUser", SettingKind::Text, u"",
+                                                8),
+    // Kept as typed; the publisher checks them before they become part of a topic.
+    PartText<&M::Mqtt, &MqttSettings::Event>(kMqttSettings, "MqttEvent", SettingKind::Text, u"", 9),
+    PartText<&M::Mqtt, &MqttSettings::Mat>(kMqttSettings, "MqttMat", SettingKind::Text,
+                                           MqttSettings::DefaultMat, 10),
 };
 
 constexpr auto kSaveOrder = [] {
@@ -157,7 +224,12 @@ std::optional<SettingLimits> LimitsOf(SettingKind kind) {
         return SettingLimits{0, 599};
     case SettingKind::DigitStyle:
         return SettingLimits{0, 1};
+    case SettingKind::Flag:
+        return SettingLimits{-1, 0};
+    case SettingKind::Port:
+        return SettingLimits{1, 65535};
     case SettingKind::Text:
+    case SettingKind::HostName:
     case SettingKind::BuzzerFile:
     case SettingKind::RuleSet:
         break;
@@ -180,7 +252,7 @@ std::span<const SettingEntry* const> SettingsInSaveOrder() {
 modWrestling::modWrestling() {
     for (const SettingEntry& entry : kTable) {
         if (entry.IsText())
-            this->*entry.Text =
+            entry.TextIn(*this) =
                 entry.TextDefault ? QString::fromUtf16(entry.TextDefault) : QString();
         else
             entry.Set(*this, entry.Default);

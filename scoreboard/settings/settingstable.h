@@ -17,6 +17,9 @@ enum class SettingKind {
     Text,       // any text, taken as stored
     BuzzerFile, // any text; by default "buzzer.wav" in the program's folder
     RuleSet,    // a rule set's name; it holds only together with that set's period lengths
+    Flag,       // -1 on, 0 off
+    Port,       // a TCP port, 1 to 65535
+    HostName,   // a host name or address; surrounding blanks dropped, none at all is refused
 };
 
 struct SettingLimits {
@@ -37,8 +40,9 @@ struct SettingEntry {
     // The value in the state as an integer: the number itself, or the rule set's id.
     std::int32_t (*Get)(const modWrestling&);
     void (*Set)(modWrestling&, std::int32_t);
-    // The text kinds' member; null for the integer kinds.
-    QString modWrestling::*Text;
+    // The text kinds' member (some sit inside a part of the state, such as the broker's);
+    // null for the integer kinds.
+    QString& (*TextOf)(modWrestling&);
     // The integer default, and the text default (the buzzer file's depends on the folder).
     std::int32_t Default;
     const char16_t* TextDefault;
@@ -46,7 +50,11 @@ struct SettingEntry {
     // first came to the file, which is not the order of reading.
     int SaveRank;
 
-    bool IsText() const { return Text != nullptr; }
+    bool IsText() const { return TextOf != nullptr; }
+    QString& TextIn(modWrestling& state) const { return TextOf(state); }
+    const QString& TextIn(const modWrestling& state) const {
+        return TextOf(const_cast<modWrestling&>(state));
+    }
     // "Section/Key", as log lines name an entry.
     QString Name() const;
 };

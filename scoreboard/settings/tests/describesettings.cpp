@@ -31,6 +31,17 @@ QStringList DescribeSettings(const modWrestling& s) {
         QStringLiteral("HomeText=") + s.HomeText,
         QStringLiteral("GuestText=") + s.GuestText,
         QStringLiteral("Language=") + s.Language,
+        QStringLiteral("FeedEnabled=%1").arg(s.Feed.Enabled),
+        QStringLiteral("FeedPort=%1").arg(s.Feed.Port),
+        QStringLiteral("FeedAllowOthers=%1").arg(s.Feed.AllowOtherComputers),
+        QStringLiteral("MqttEnabled=%1").arg(s.Mqtt.Enabled),
+        QStringLiteral("MqttHost=") + s.Mqtt.Host,
+        QStringLiteral("MqttPort=%1").arg(s.Mqtt.Port),
+        QStringLiteral("MqttTls=%1").arg(s.Mqtt.Tls),
+        QStringLiteral("MqttCaFile=") + s.Mqtt.CaFile,
+        QStringLiteral("MqttUser=") + s.Mqtt.UserName,
+        QStringLiteral("MqttEvent=") + s.Mqtt.Event,
+        QStringLiteral("MqttMat=") + s.Mqtt.Mat,
     };
     for (int n = 1; n <= 9; ++n)
         out << QStringLiteral("PeriodDuration%1=%2").arg(n).arg(s.PeriodDuration[n]);
@@ -72,5 +83,14 @@ modWrestling ChangedSettings() {
     s.PeriodDuration = {0, 180, 180, 0, 0, 0, 0, 0, 0, 0};
     s.RuleSet = RuleSetId::Uww;
     s.LEDType = 1;
+    s.Feed = {true, 9123, true};
+    s.Mqtt = {true,
+              QStringLiteral("mqtt.venue"),
+              8883,
+              true,
+              QStringLiteral("/etc/ssl/venue-ca.pem"),
+              QStringLiteral("table3"),
+              QStringLiteral("State Open 2026"),
+              QStringLiteral("3")};
     return s;
 }

@@ -35,6 +35,12 @@ const QStringList kLoadOrder{
     "KeySettings/HomeRecoveryKey",  "KeySettings/VisitorRecoveryKey",
     "KeySettings/HomeHeadNeckKey",  "KeySettings/VisitorHeadNeckKey",
     "TextSettings/RuleSet",         "TextSettings/Language",
+    "FeedSettings/FeedEnabled",     "FeedSettings/FeedPort",
+    "FeedSettings/FeedAllowOthers", "MqttSettings/MqttEnabled",
+    "MqttSettings/MqttHost",        "MqttSettings/MqttPort",
+    "MqttSettings/MqttTls",         "MqttSettings/MqttCaFile",
+    "MqttSettings/MqttUser",        "MqttSettings/MqttEvent",
+    "MqttSettings/MqttMat",
 };
 
 // Every field off its default, so a load that skips one shows.
@@ -281,12 +287,23 @@ TEST(LoadSettings, IntegersAtTheirLimitsAreAccepted) {
     }
 }
 
-TEST(SaveSettings, WritesAll37EntriesInOrderThenFlushesOnce) {
+TEST(SaveSettings, WritesEveryEntryInOrderThenFlushesOnce) {
     const modWrestling state = ChangedSettings();
     MemorySettingsStore store;
     SaveSettings(state, store);
 
     const QList<MemorySettingsStore::Entry> expected{
+        {kApp, "FeedSettings", "FeedEnabled", "-1"},
+        {kApp, "FeedSettings", "FeedPort", "9123"},
+        {kApp, "FeedSettings", "FeedAllowOthers", "-1"},
+        {kApp, "MqttSettings", "MqttEnabled", "-1"},
+        {kApp, "MqttSettings", "MqttHost", "mqtt.venue"},
+        {kApp, "MqttSettings", "MqttPort", "8883"},
+        {kApp, "MqttSettings", "MqttTls", "-1"},
+        {kApp, "MqttSettings", "MqttCaFile", "/etc/ssl/venue-ca.pem"},
+        {kApp, "MqttSettings", "MqttUser", "table3"},
+        {kApp, "MqttSettings", "MqttEvent", "State Open 2026"},
+        {kApp, "MqttSettings", "MqttMat", "3"},
         {kApp, "KeySettings", "StartStopClockKey", "83"},
         {kApp, "KeySettings", "ResetClockKey", "82"},
         {kApp, "KeySettings", "ResetMatchKey", "1"},
@@ -333,14 +350,14 @@ TEST(SaveSettings, WritesAll37EntriesInOrderThenFlushesOnce) {
                                     << got.key.toStdString() << '=' << got.value.toStdString();
     }
     EXPECT_EQ(store.FlushCount(), 1);
-    EXPECT_EQ(store.WritesAtLastFlush(), 38);
-    EXPECT_EQ(store.Size(), 38u);
+    EXPECT_EQ(store.WritesAtLastFlush(), 49);
+    EXPECT_EQ(store.Size(), 49u);
 }
 
 TEST(SaveSettings, WritesDefaultsTooAndTheyLoadBack) {
     MemorySettingsStore store;
     SaveSettings(Defaults(), store);
-    EXPECT_EQ(store.Size(), 38u);
+    EXPECT_EQ(store.Size(), 49u);
     EXPECT_EQ(store.Value(kApp, "TextSettings", "RuleSet"), "Custom");
     EXPECT_EQ(store.Value(kApp, "ColorSettings", "FormColor"), "4210752");
     EXPECT_EQ(store.Value(kApp, "KeySettings", "StartStopClockKey"), "115");

@@ -90,9 +90,9 @@ TEST_F(QSettingsStoreTest, FileHasOneGroupPerSectionAndPlainDecimalValues) {
                                                                 << text.toStdString();
 
     QSettings raw(Path(), QSettings::IniFormat);
-    EXPECT_EQ(raw.allKeys().size(), 38);
-    EXPECT_EQ(raw.childGroups(),
-              QStringList({"ColorSettings", "KeySettings", "PicSettings", "TextSettings"}));
+    EXPECT_EQ(raw.allKeys().size(), 49);
+    EXPECT_EQ(raw.childGroups(), QStringList({"ColorSettings", "FeedSettings", "KeySettings",
+                                              "MqttSettings", "PicSettings", "TextSettings"}));
 }
 
 TEST_F(QSettingsStoreTest, NothingReachesTheDiskBeforeFlush) {

@@ -45,7 +45,16 @@ modWrestling WithOtherValue(const SettingEntry& entry) {
     case SettingKind::Text:
     case SettingKind::BuzzerFile:
         // What the INI format has to quote or escape.
-        s.*entry.Text = QStringLiteral("Smith, Jones; \"A=B\" #1 [x] @home Östersund");
+        entry.TextIn(s) = QStringLiteral("Smith, Jones; \"A=B\" #1 [x] @home Östersund");
+        break;
+    case SettingKind::Flag:
+        entry.Set(s, entry.Default == 0 ? -1 : 0);
+        break;
+    case SettingKind::Port:
+        entry.Set(s, entry.Default == 4242 ? 4243 : 4242);
+        break;
+    case SettingKind::HostName:
+        entry.TextIn(s) = QStringLiteral("mqtt.venue.example");
         break;
     case SettingKind::RuleSet:
         // A rule set holds only with its own lengths.
@@ -73,6 +82,9 @@ std::vector<BadText> BadTextsFor(const SettingEntry& entry) {
         if (entry.Kind == SettingKind::Key)
             for (const char* text : {"111", "49", "43", "32"}) // o, 1, +, space
                 bad.push_back({QString::fromLatin1(text), "is kept for typed entry"});
+    } else if (entry.Kind == SettingKind::HostName) {
+        for (const char* text : {"", " ", "\t  "})
+            bad.push_back({QString::fromLatin1(text), "names no host"});
     } else if (entry.Kind == SettingKind::RuleSet) {
         bad.push_back({QStringLiteral("FILA"), "names no rule set"});
         // Named, but the default lengths are not NCAA's.
@@ -127,7 +139,7 @@ TEST_P(SettingsTableTest, ATextItDoesNotTakeFallsBackToTheDefaultAndIsLoggedOnce
         store.Preset(kApp, QLatin1String(entry.Section), QLatin1String(entry.Key), QString(""));
         modWrestling loaded = Defaults();
         LoadSettings(loaded, store, kFolder);
-        EXPECT_EQ(loaded.*entry.Text, QString(""));
+        EXPECT_EQ(entry.TextIn(loaded), QString(""));
         return;
     }
     for (const BadText& text : bad) {
@@ -152,8 +164,20 @@ INSTANTIATE_TEST_SUITE_P(EveryEntry, SettingsTableTest,
                          RowName);
 
 TEST(SettingsTable, TheDefaultsAreTheDocumentedOnes) {
-    // As a first OK with nothing changed writes them.
+    // As a first OK with nothing changed writes them: the live feed's and the broker's first,
+    // as they always were.
     const std::vector<std::pair<const char*, const char*>> documented{
+        {"FeedSettings/FeedEnabled", "0"},
+        {"FeedSettings/FeedPort", "8742"},
+        {"FeedSettings/FeedAllowOthers", "0"},
+        {"MqttSettings/MqttEnabled", "0"},
+        {"MqttSettings/MqttHost", "127.0.0.1"},
+        {"MqttSettings/MqttPort", "1883"},
+        {"MqttSettings/MqttTls", "0"},
+        {"MqttSettings/MqttCaFile", ""},
+        {"MqttSettings/MqttUser", ""},
+        {"MqttSettings/MqttEvent", ""},
+        {"MqttSettings/MqttMat", "1"},
         {"KeySettings/StartStopClockKey", "115"},
         {"KeySettings/ResetClockKey", "114"},
         {"KeySettings/ResetMatchKey", "109"},
@@ -219,7 +243,7 @@ TEST(SettingsTable, EachEntryIsDeclaredOnceAndHoldsItsOwnMember) {
             if (j == i || table[j].Kind == SettingKind::Duration)
                 continue; // the rule set's lengths
             if (table[j].IsText())
-                EXPECT_EQ(moved.*table[j].Text, untouched.*table[j].Text) << table[i].Key;
+                EXPECT_EQ(table[j].TextIn(moved), table[j].TextIn(untouched)) << table[i].Key;
             else
                 EXPECT_EQ(table[j].Get(moved), table[j].Get(untouched))
                     << table[i].Key << " moved " << table[j].Key;
