@@ -13,8 +13,8 @@
 
 frmScoreboard::frmScoreboard(modWrestling& settings, Platform platform, Match& match,
                              QWidget* parent)
-    : QWidget(parent), Settings(settings), m_match(match),
-      Count(settings, *platform.Clock, platform.Beep), m_platform(std::move(platform)) {
+    : QWidget(parent), Settings(settings), m_match(match), Count(settings),
+      m_platform(std::move(platform)) {
     setObjectName(QStringLiteral("frmScoreboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();

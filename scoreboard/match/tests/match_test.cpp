@@ -135,9 +135,10 @@ TEST_F(MatchTest, TypedClockTimes) {
         const char* keys;
         int seconds; // -1: refused, the clock unchanged
         int beeps;
-    } cases[] = {{"1.30\r", 90, 1},      {"2\r", 120, 1},   {".45\r", 45, 1},
-                 {"59.59\r", 3599, 1},   {"60\r", -1, 0},   {"1.2.3\r", -1, 0},
-                 {"123456789\r", -1, 0}, {"1.3 .5\r", 5, 1}};
+    } cases[] = {{"1.30\r", 90, 1},      {"2\r", 120, 1},    {".45\r", 45, 1},
+                 {"59.59\r", 3599, 1},   {"60\r", -1, 0},    {"1.2.3\r", -1, 0},
+                 {"123456789\r", -1, 0}, {"1.3 .5\r", 5, 1}, {"1.3\r", 63, 1},
+                 {"0.59\r", 59, 1},      {"1.60\r", -1, 0},  {"00000001\r", 60, 1}};
     for (const auto& c : cases) {
         Open();
         beeps = 0;
@@ -223,6 +224,18 @@ TEST_F(MatchTest, TypedRidingTimeGoesToTheHolder) {
         EXPECT_EQ(S().HomeRiding.Time, c.home) << c.arrow;
         EXPECT_EQ(S().GuestRiding.Time, c.guest) << c.arrow;
     }
+}
+
+TEST_F(MatchTest, ATypedRidingTimeNeedsEnterAndAValidTime) {
+    match->AllKeyDown(Left);
+    Type(MatchDisplay::Riding, "1.30");
+    EXPECT_EQ(S().HomeRiding.Time, Seconds()) << "nothing before Enter";
+    Type(MatchDisplay::Riding, "\r");
+    EXPECT_EQ(S().HomeRiding.Time, Seconds::FromWhole(90));
+    Type(MatchDisplay::Riding, "75\r");
+    EXPECT_EQ(S().HomeRiding.Time, Seconds::FromWhole(90)) << "75 minutes is refused";
+    Type(MatchDisplay::Riding, "3 2\r");
+    EXPECT_EQ(S().HomeRiding.Time, Seconds::FromWhole(120)) << "space discards";
 }
 
 TEST_F(MatchTest, RuleSetsClearRidingTimeAtTheirTiebreakers) {
