@@ -213,6 +213,8 @@ QString RestoredSummary(const MatchState& state) {
         if (face.Digits[d] >= 0) clock += QChar(u'0' + face.Digits[d]);
         if (d == 1) clock += face.Colon ? u':' : u'.';
     }
-    return QStringLiteral("Restored: match %1, period %2, %3")
+    //: The splash's line on what a restart brought back: the match number, the period and the
+    //: clock as the board shows them.
+    return QCoreApplication::translate("Journal", "Restored: match %1, period %2, %3")
         .arg(number(state.Match), number(state.Period), clock);
 }

@@ -137,6 +137,11 @@
         <source>write to the journal file</source>
         <translation>Das Schreiben in die Protokolldatei</translation>
     </message>
+    <message>
+        <source>Restored: match %1, period %2, %3</source>
+        <extracomment>The splash&apos;s line on what a restart brought back: the match number, the period and the clock as the board shows them.</extracomment>
+        <translation>Wiederhergestellt: Kampf %1, Runde %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>

@@ -137,6 +137,11 @@
         <source>write to the journal file</source>
         <translation>escribir en el archivo del registro</translation>
     </message>
+    <message>
+        <source>Restored: match %1, period %2, %3</source>
+        <extracomment>The splash&apos;s line on what a restart brought back: the match number, the period and the clock as the board shows them.</extracomment>
+        <translation>Recuperado: combate %1, periodo %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>

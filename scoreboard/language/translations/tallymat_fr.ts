@@ -137,6 +137,11 @@
         <source>write to the journal file</source>
         <translation>écrire dans le fichier du journal</translation>
     </message>
+    <message>
+        <source>Restored: match %1, period %2, %3</source>
+        <extracomment>The splash&apos;s line on what a restart brought back: the match number, the period and the clock as the board shows them.</extracomment>
+        <translation>Restauré : combat %1, période %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeed</name>
