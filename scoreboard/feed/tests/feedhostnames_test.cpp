@@ -1,5 +1,6 @@
 // Which Host and Origin the feed answers, asked of the real server on a free port: its own
 // names only, so that another site's page can read nothing, through its own DNS or otherwise.
+#include "feedaddresses.h"
 #include "feedclientkit.h"
 #include "feedserver.h"
 #include "logcapture.h"
@@ -143,9 +144,7 @@ TEST_P(FeedHostNameTest, IsAnsweredOnlyForThisComputersNames) {
     if (c.host && QByteArray(c.host).contains(HostName) && hostName.isEmpty())
         GTEST_SKIP() << "this machine has no host name";
 
-    ASSERT_TRUE(server.Listen(c.otherComputers ? QHostAddress(QHostAddress::Any)
-                                               : QHostAddress(QHostAddress::LocalHost),
-                              0));
+    ASSERT_TRUE(server.Listen(FeedAddresses::BindAddress(c.otherComputers), 0));
     server.Publish({{"version", 2}});
     LogCapture log("tallymat.feed");
 
